@@ -4,8 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include <span>
+#include <stdexcept>
+
 #include "ui/canvas.h"
 #include "ui/event.h"
+#include "ui/shown_window.h"
 
 // The one thing the toolkit knows of where it is shown. A screen paints the
 // frames it is given and delivers input; it knows nothing of dialogs. The
@@ -15,9 +19,18 @@ namespace ui {
 
 using Clock = std::chrono::steady_clock;
 
+class Look;
+
 class Screen {
   public:
     virtual ~Screen() = default;
+
+    // How this screen measures and draws: cells, or pixels.
+    virtual const Look& look() const { throw std::logic_error("this screen has no look yet"); }
+
+    // Shows the windows, bottom first. A cell screen composes them into one
+    // Frame and presents that; a desktop screen gives each its own window.
+    virtual void present(std::span<const ShownWindow> /*windows*/) {}
 
     // Cells available for painting.
     virtual Size size() const = 0;
