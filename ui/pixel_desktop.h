@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "ui/painter.h"
+#include "ui/pixel_canvas.h"
+#include "ui/shown_window.h"
+
+// What a desktop would show of the windows, in one picture: the desktop's
+// colour, then each window painted at its place, bottom first. Windows
+// minimised to a taskbar are not on it. Tests compare these pictures with no
+// display at all.
+
+namespace ui {
+
+using PixelPainterFactory = std::function<std::unique_ptr<Painter>(PixelCanvas&)>;
+
+// One window's own picture, its top-left at (0, 0).
+PixelCanvas paintWindow(const ShownWindow& window, const PixelPainterFactory& painterFor);
+
+PixelCanvas composeDesktop(Size desktop, std::span<const ShownWindow> windows,
+                           const PixelPainterFactory& painterFor);
+
+}  // namespace ui
