@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/canvas.h"
+#include "ui/image/image.h"
 
 // Where the pictures of static pictures, icons and the animation control come
 // from. The toolkit paints placeholders until a source is installed; the
@@ -33,6 +34,15 @@ class PictureSource {
     virtual std::optional<ClipInfo> openClip(int /*resource*/) const { return std::nullopt; }
     virtual bool paintClipFrame(int /*resource*/, int /*frame*/, Canvas&, Rect /*cells*/) const {
         return false;
+    }
+
+    // The same pictures as pixels, at their own size, for a look that paints
+    // pixels; null when the resource does not exist or cannot be read. An icon
+    // is given at the size asked for (16, 32 or 48 pixels square).
+    virtual const image::Image* bitmapImage(int /*resource*/) const { return nullptr; }
+    virtual const image::Image* iconImage(int /*resource*/, int /*size*/) const { return nullptr; }
+    virtual const image::Image* clipFrameImage(int /*resource*/, int /*frame*/) const {
+        return nullptr;
     }
 };
 

@@ -151,6 +151,47 @@ bool BuiltInPictures::paintClipFrame(int resource, int frame, ui::Canvas& canvas
     return true;
 }
 
+namespace {
+
+// A square icon image scaled to another size, pixel by pixel (only for a size
+// the file does not hold).
+ui::image::Image scaledTo(const ui::image::Image& image, int size) {
+    ui::image::Image scaled{size, size, {}};
+    scaled.pixels.reserve(static_cast<std::size_t>(size) * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            scaled.pixels.push_back(image.at(x * image.width / size, y * image.height / size));
+    return scaled;
+}
+
+}  // namespace
+
+const ui::image::Image* BuiltInPictures::iconImage(int resource, int size) const {
+    if (size <= 0 || size > ui::image::maximumSide)
+        return nullptr;
+    auto found = sizedIcons_.find({resource, size});
+    if (found == sizedIcons_.end()) {
+        std::optional<ui::image::Image> image;
+        if (auto read = ui::image::readIcon(res::icon(resource), {size, standardIcon.bitCount}))
+            image = std::move(read).value();
+        if (image && (image->width != size || image->height != size) && image->width > 0 &&
+            image->height > 0)
+            image = scaledTo(*image, size);
+        found = sizedIcons_.emplace(std::pair{resource, size}, std::move(image)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
+const ui::image::Image* BuiltInPictures::clipFrameImage(int resource, int frame) const {
+    const ui::image::Clip* opened = clip(resource);
+    if (opened == nullptr || frame < 0 || frame >= opened->frameCount())
+        return nullptr;
+    auto found = clipFrames_.find({resource, frame});
+    if (found == clipFrames_.end())
+        found = clipFrames_.emplace(std::pair{resource, frame}, opened->frameImage(frame)).first;
+    return &found->second;
+}
+
 void installBuiltInPictures() {
     static BuiltInPictures pictures;
     ui::setPictureSource(&pictures);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
@@ -10,7 +11,7 @@
 
 // The toolkit's picture source for the pictures built into the program: the
 // splash bitmap, the icon and the About clip, decoded on first use and painted
-// as half-block cells. The program installs it once at start:
+// as half-block cells, or handed out as pixels. The program installs it once at start:
 //
 //     res::installBuiltInPictures();
 //
@@ -28,6 +29,10 @@ class BuiltInPictures final : public ui::PictureSource {
     std::optional<ui::ClipInfo> openClip(int resource) const override;
     bool paintClipFrame(int resource, int frame, ui::Canvas& canvas, ui::Rect cells) const override;
 
+    const ui::image::Image* bitmapImage(int resource) const override { return bitmap(resource); }
+    const ui::image::Image* iconImage(int resource, int size) const override;
+    const ui::image::Image* clipFrameImage(int resource, int frame) const override;
+
   private:
     const ui::image::Image* bitmap(int resource) const;
     const ui::image::Image* icon(int resource) const;
@@ -37,6 +42,9 @@ class BuiltInPictures final : public ui::PictureSource {
     mutable std::map<int, std::optional<ui::image::Image>> bitmaps_;
     mutable std::map<int, std::optional<ui::image::Image>> icons_;
     mutable std::map<int, std::optional<ui::image::Clip>> clips_;
+    // By resource and size, and by resource and frame.
+    mutable std::map<std::pair<int, int>, std::optional<ui::image::Image>> sizedIcons_;
+    mutable std::map<std::pair<int, int>, ui::image::Image> clipFrames_;
 };
 
 // Makes the built-in pictures the toolkit's picture source for the rest of the run.
