@@ -21,18 +21,19 @@ class PixelLook final : public Look {
     static constexpr int baseUnitX = 6;
     static constexpr int baseUnitY = 13;
 
-    static constexpr int dialogBorder = 3;   // raised edge and a pixel of face
-    static constexpr int thinBorder = 1;     // a window without a caption
+    static constexpr int dialogBorder = 3;  // raised edge and a pixel of face
+    static constexpr int thinBorder = 1;    // a window without a caption
     static constexpr int captionBarHeight = 18;
     static constexpr Size captionBoxSize{16, 14};
     static constexpr int smallIconSize = 16;
-    static constexpr int editBorder = 2;     // the sunken edge of fields and lists
+    static constexpr int editBorder = 2;  // the sunken edge of fields and lists
     static constexpr int scrollBarWidth = 16;
     static constexpr int checkBoxSize = 13;
     static constexpr int menuBorder = 3;
     static constexpr int menuItemHeight = 18;
     static constexpr int menuSeparatorHeight = 9;
-    static constexpr int menuTextInset = 18;  // room for a check mark at the left, an arrow at the right
+    static constexpr int menuTextInset =
+        18;  // room for a check mark at the left, an arrow at the right
 
     explicit PixelLook(const pixel::BitmapFont& font = pixel::BitmapFont::dialogFont())
         : font_(font) {}
@@ -62,12 +63,12 @@ class PixelLook final : public Look {
 
     // The parts of a list, shared by painting and hit-testing.
     struct ListParts {
-        Rect rows;       // inside the edge, left of the scroll bar
-        Rect bar;        // the scroll bar (empty without one)
-        Rect lineUp;     // the arrow buttons
+        Rect rows;    // inside the edge, left of the scroll bar
+        Rect bar;     // the scroll bar (empty without one)
+        Rect lineUp;  // the arrow buttons
         Rect lineDown;
-        Rect track;      // between the arrows
-        Rect thumb;      // empty when there is nothing to scroll
+        Rect track;        // between the arrows
+        Rect thumb;        // empty when there is nothing to scroll
         int fullRows = 0;  // rows shown whole
     };
     ListParts listParts(Rect list, const ListState& state) const;

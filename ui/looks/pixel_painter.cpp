@@ -454,8 +454,8 @@ void PixelPainter::groupBox(Rect r, Label label) {
         return;
     constexpr int labelInset = 8;
     constexpr int gap = 2;
-    const ClipTo clip(*this, {r.x + labelInset - gap, r.y, r.width - 2 * (labelInset - gap),
-                              font().height()});
+    const ClipTo clip(
+        *this, {r.x + labelInset - gap, r.y, r.width - 2 * (labelInset - gap), font().height()});
     fill({r.x + labelInset - gap, r.y, font().width(line) + 2 * gap, font().height()}, face());
     glyphs({r.x + labelInset, r.y}, line, colors::windowText);
 }
@@ -472,9 +472,8 @@ void PixelPainter::progressBar(Rect r, int low, int high, int position) {
     const int span = high - low;
     if (span <= 0 || area.isEmpty())
         return;
-    const int filled =
-        static_cast<int>(static_cast<long long>(area.width) * std::clamp(position - low, 0, span) /
-                         span);
+    const int filled = static_cast<int>(static_cast<long long>(area.width) *
+                                        std::clamp(position - low, 0, span) / span);
     const int block = std::max(1, area.height * 2 / 3);
     constexpr int gap = 2;
     for (int x = area.x; x < area.x + filled; x += block + gap)

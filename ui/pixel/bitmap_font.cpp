@@ -65,8 +65,9 @@ GlyphBitmap renderGlyph(FT_Face face, FT_UInt index, int ascent) {
     for (int y = 0; y < glyph.height; ++y) {
         const unsigned char* row = bits.buffer + static_cast<std::ptrdiff_t>(y) * bits.pitch;
         for (int x = 0; x < glyph.width; ++x) {
-            const bool on = bits.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1)
-                                                                  : row[x] >= 0x80;
+            const bool on = bits.pixel_mode == FT_PIXEL_MODE_MONO
+                                ? ((row[x / 8] >> (7 - x % 8)) & 1)
+                                : row[x] >= 0x80;
             glyph.ink[static_cast<std::size_t>(y) * glyph.width + x] = on ? 1 : 0;
         }
     }
@@ -135,7 +136,8 @@ int BitmapFont::width(const GlyphLine& line, bool bold) const {
 int BitmapFont::letterAdvanceSum() const {
     int sum = 0;
     for (unsigned char letter = 'A'; letter <= 'Z'; ++letter)
-        sum += glyph(letter).advance + glyph(static_cast<unsigned char>(letter + ('a' - 'A'))).advance;
+        sum +=
+            glyph(letter).advance + glyph(static_cast<unsigned char>(letter + ('a' - 'A'))).advance;
     return sum;
 }
 

@@ -23,10 +23,10 @@ inline constexpr std::string_view dialogFontFile = "/usr/share/wine/fonts/sserif
 inline constexpr int dialogFontPixelHeight = 13;
 
 struct GlyphBitmap {
-    int advance = 0;  // how far the pen moves
-    int width = 0;    // columns of `ink`
-    int height = 0;   // rows of `ink`
-    Point offset;     // of the ink's top-left from the glyph cell's top-left
+    int advance = 0;                // how far the pen moves
+    int width = 0;                  // columns of `ink`
+    int height = 0;                 // rows of `ink`
+    Point offset;                   // of the ink's top-left from the glyph cell's top-left
     std::vector<std::uint8_t> ink;  // 1 where the glyph is inked, row by row
 
     bool inked(int x, int y) const { return ink[static_cast<std::size_t>(y) * width + x] != 0; }
