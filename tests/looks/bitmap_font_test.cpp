@@ -77,7 +77,8 @@ TEST(DialogFont, DrawsInkOnlyInTheColourGiven) {
         for (int x = 0; x < 20; ++x) {
             const int gx = x - 3 - a.offset.x;
             const int gy = y - 4 - a.offset.y;
-            const bool inked = gx >= 0 && gy >= 0 && gx < a.width && gy < a.height && a.inked(gx, gy);
+            const bool inked =
+                gx >= 0 && gy >= 0 && gx < a.width && gy < a.height && a.inked(gx, gy);
             EXPECT_EQ(canvas.at({x, y}), inked ? ui::palette::navy : face) << x << "," << y;
         }
     }

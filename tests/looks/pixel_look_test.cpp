@@ -28,8 +28,8 @@ TEST(PixelLook, RoundsDialogUnitsAsTheDialogManager) {
         int y;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 2, 2}, Case{2, 3, 3}, Case{3, 5, 5}, Case{4, 6, 7},
-                          Case{7, 11, 11}, Case{8, 12, 13}, Case{95, 143, 154},
-                          Case{129, 194, 210}, Case{186, 279, 302}}) {
+                          Case{7, 11, 11}, Case{8, 12, 13}, Case{95, 143, 154}, Case{129, 194, 210},
+                          Case{186, 279, 302}}) {
         EXPECT_EQ(look().placeOwnSize({c.units, c.units, 0, 0}).x, c.x) << c.units;
         EXPECT_EQ(look().placeOwnSize({c.units, c.units, 0, 0}).y, c.y) << c.units;
     }
@@ -65,10 +65,10 @@ TEST(PixelLook, FramesADialogAndAWindowWithoutCaption) {
 TEST(PixelLook, PutsTheCaptionBoxesInsideTheBar) {
     const ui::Size window{285, 179};
     const ui::CaptionState all{.caption = "Main",
-                                .systemMenu = true,
-                                .minimizeBox = true,
-                                .closeBox = true,
-                                .icon = ui::Icon{128}};
+                               .systemMenu = true,
+                               .minimizeBox = true,
+                               .closeBox = true,
+                               .icon = ui::Icon{128}};
     const Rect bar = look().captionBar(window);
     const Rect menu = look().systemMenuBox(window, all);
     const Rect minimize = look().minimizeBox(window, all);
@@ -171,7 +171,7 @@ TEST(PixelLook, MeasuresAMenuAndFindsItsItems) {
     EXPECT_EQ(look().menuItemAt(items, {10, 3 + 18}), 1);
     EXPECT_EQ(look().menuItemAt(items, {10, 3 + 36 + 4}), 2);  // the separator
     EXPECT_EQ(look().menuItemAt(items, {10, 3 + 36 + 9}), 3);
-    EXPECT_EQ(look().menuItemAt(items, {10, 1}), -1);             // the border
+    EXPECT_EQ(look().menuItemAt(items, {10, 1}), -1);  // the border
     EXPECT_EQ(look().menuItemAt(items, {10, size.height - 1}), -1);
 }
 

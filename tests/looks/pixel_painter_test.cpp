@@ -240,7 +240,8 @@ TEST_F(PixelPainterTest, CutsTheListsLastRowAtItsEdge) {
         entries.push_back("Netscape " + std::to_string(i));
     const Rect list{10, 10, 120, 4 + 13 * 3 + 6};  // three rows and part of a fourth
     painter.list(list, {.entries = entries, .top = 2, .selection = 5});
-    const ui::PixelLook::ListParts parts = look.listParts(list, {.entries = entries, .top = 2, .selection = {}});
+    const ui::PixelLook::ListParts parts =
+        look.listParts(list, {.entries = entries, .top = 2, .selection = {}});
     // The selected entry is the fourth row: navy down to the edge, not beyond.
     const int rowY = parts.rows.y + 13 * 3;
     EXPECT_EQ(at(parts.rows.x, rowY), navy);
@@ -263,7 +264,8 @@ TEST_F(PixelPainterTest, GreysTheArrowsWhenThereIsNothingToScroll) {
     const std::vector<std::string> entries{"AOL 3.0", "AOL 4.0"};
     const Rect list{10, 10, 120, 60};
     painter.list(list, {.entries = entries, .selection = {}});
-    const ui::PixelLook::ListParts parts = look.listParts(list, {.entries = entries, .selection = {}});
+    const ui::PixelLook::ListParts parts =
+        look.listParts(list, {.entries = entries, .selection = {}});
     const Rect glyphArea{parts.lineUp.x + 2, parts.lineUp.y + 2, 12, 12};
     EXPECT_EQ(count(glyphArea, black), 0);
     EXPECT_EQ(count(glyphArea, shadow), 16);
@@ -276,7 +278,8 @@ TEST_F(PixelPainterTest, DotsAFocusedListsRows) {
     painter.list(list, {.entries = entries, .selection = {}});
     const PixelCanvas unfocused = canvas;
     painter.list(list, {.entries = entries, .selection = {}, .focused = true});
-    const ui::PixelLook::ListParts parts = look.listParts(list, {.entries = entries, .selection = {}});
+    const ui::PixelLook::ListParts parts =
+        look.listParts(list, {.entries = entries, .selection = {}});
     const Rect bottom{parts.rows.x, parts.rows.bottom() - 1, parts.rows.width, 1};
     EXPECT_EQ(count(bottom, black), parts.rows.width / 2);
     EXPECT_EQ(unfocused.at({parts.rows.x + 40, parts.rows.bottom() - 1}), white);
@@ -306,8 +309,11 @@ TEST_F(PixelPainterTest, FillsTheProgressBarWithBlocks) {
 
 TEST_F(PixelPainterTest, DrawsTheCaptionBarActiveAndInactive) {
     const Rect window{0, 0, 200, 100};
-    const ui::CaptionState active{
-        .caption = "Navisift", .systemMenu = true, .minimizeBox = true, .closeBox = true, .icon = {}};
+    const ui::CaptionState active{.caption = "Navisift",
+                                  .systemMenu = true,
+                                  .minimizeBox = true,
+                                  .closeBox = true,
+                                  .icon = {}};
     painter.windowFrame(window, active);
     const Rect bar = look.captionBar(window.size());
     EXPECT_EQ(at(bar.x + 1, bar.y), navy);
@@ -366,8 +372,7 @@ TEST_F(PixelPainterTest, WrapsAndCentresText) {
     EXPECT_GT(count({10, 10, width, 13}, black), 40);
     EXPECT_GT(count({10, 23, width, 13}, black), 20);
     EXPECT_EQ(count({10, 23, secondX - 10, 13}, black), 0);
-    EXPECT_EQ(count({secondX + secondWidth, 23, 10 + width - secondX - secondWidth, 13}, black),
-              0);
+    EXPECT_EQ(count({secondX + secondWidth, 23, 10 + width - secondX - secondWidth, 13}, black), 0);
     EXPECT_EQ(count({10, 36, width, 14}, black), 0);
     EXPECT_EQ(count({0, 0, 200, 120}, face), 0);  // ink only
 
@@ -378,8 +383,10 @@ TEST_F(PixelPainterTest, WrapsAndCentresText) {
 }
 
 TEST_F(PixelPainterTest, HighlightsAMenuItemInNavy) {
-    const std::vector<ui::MenuState::Item> items{
-        {.text = "&Restore", .enabled = false}, {.text = "&Close"}, {.text = ""}, {.text = "&About"}};
+    const std::vector<ui::MenuState::Item> items{{.text = "&Restore", .enabled = false},
+                                                 {.text = "&Close"},
+                                                 {.text = ""},
+                                                 {.text = "&About"}};
     const ui::Size size = look.menuSize(items);
     const Rect menu{10, 10, size.width, size.height};
     painter.menu(menu, {.items = items, .highlighted = 1});
@@ -402,7 +409,8 @@ TEST_F(PixelPainterTest, DrawsTheFlatLookWithoutBevels) {
     flat.pushButton({10, 10, 75, 23}, {"&Quit"}, {});
     flat.editField({10, 40, 100, 20}, {.text = "x", .caret = {}});
     flat.checkBox({10, 70, 100, 16}, {"Frame"}, true, {});
-    flat.windowFrame({120, 10, 70, 60}, {.caption = "Q", .systemMenu = true, .closeBox = true, .icon = {}});
+    flat.windowFrame({120, 10, 70, 60},
+                     {.caption = "Q", .systemMenu = true, .closeBox = true, .icon = {}});
     for (const Color bevel : {shadow, face}) {
         EXPECT_EQ(count({10, 10, 75, 23}, bevel), 0);
         EXPECT_EQ(count({10, 40, 100, 20}, bevel), 0);

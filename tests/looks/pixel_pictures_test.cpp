@@ -14,8 +14,8 @@
 namespace {
 
 using ui::Color;
-using ui::PixelCanvas;
 using ui::PictureRef;
+using ui::PixelCanvas;
 using ui::Point;
 using ui::Rect;
 
@@ -64,9 +64,9 @@ TEST_F(PixelPicturesTest, DrawsTheIconAtEachSizeItHolds) {
         const auto decoded = ui::image::readIcon(res::icon(res::programIcon), {size, 8});
         ASSERT_TRUE(decoded) << decoded.error();
         ASSERT_EQ(decoded->width, size);
-        painter.picture({30, 40, size, size}, {.kind = PictureRef::Kind::icon,
-                                               .resource = res::programIcon,
-                                               .iconSize = size});
+        painter.picture(
+            {30, 40, size, size},
+            {.kind = PictureRef::Kind::icon, .resource = res::programIcon, .iconSize = size});
         expectDrawn(*decoded, {30, 40});
     }
     // A size the file lacks is scaled from the nearest.
@@ -83,9 +83,9 @@ TEST_F(PixelPicturesTest, CentresAClipFrameInItsControl) {
     EXPECT_EQ(clip->height, 64);
     const Rect control{10, 10, 150, 70};
     for (const int frame : {0, 3, clip->frameCount() - 1}) {
-        painter.picture(control, {.kind = PictureRef::Kind::clipFrame,
-                                  .resource = res::aboutClip,
-                                  .frame = frame});
+        painter.picture(
+            control,
+            {.kind = PictureRef::Kind::clipFrame, .resource = res::aboutClip, .frame = frame});
         expectDrawn(clip->frameImage(frame), {10 + 4, 10 + 3});
     }
     EXPECT_EQ(ui::pictureSource().clipFrameImage(res::aboutClip, clip->frameCount()), nullptr);
