@@ -52,9 +52,11 @@ TEST(DialogFont, HoldsAnInkedGlyphForEveryPrintableByte) {
 }
 
 TEST(DialogFont, ShowsControlBytesAsItsDefaultGlyph) {
+    // The font's default character is 0x81, a byte Windows-1252 leaves empty.
     const ui::pixel::GlyphBitmap& control = font().glyph(0x07);
     EXPECT_GT(control.advance, 0);
-    EXPECT_EQ(control.ink, font().glyph(0x01).ink);
+    EXPECT_EQ(control.ink, font().glyph(0x81).ink);
+    EXPECT_EQ(font().glyph(0x01).ink, font().glyph(0x81).ink);
 }
 
 TEST(DialogFont, MeasuresBytesAndGlyphLines) {

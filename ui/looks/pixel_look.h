@@ -55,10 +55,13 @@ class PixelLook final : public Look {
 
     Rect editTextArea(Rect field) const override;
     int listRowHeight() const override { return font_.height(); }
+    // `at` in the same coordinates as `list`.
     ListHit listHit(Rect list, const ListState& state, Point at) const override;
     int checkBoxLabelOffset() const override { return checkBoxSize + 4; }
 
     Size menuSize(std::span<const MenuState::Item> items) const override;
+    // `at` relative to the menu's top-left. A separator's row gives its index
+    // too: whether it can be chosen is the menu's to say, as for a disabled item.
     int menuItemAt(std::span<const MenuState::Item> items, Point at) const override;
 
     // The parts of a list, shared by painting and hit-testing.
