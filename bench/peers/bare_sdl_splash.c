@@ -31,6 +31,9 @@ static void paint(SDL_Window* window, SDL_Surface* picture) {
 
 int main(int argc, char** argv) {
     const char* bitmap = argc > 1 ? argv[1] : "res/pictures/splash.bmp";
+    /* The window's own surface, straight to X: no OpenGL renderer behind it, which would
+       load a software GL and make SDL build the window a second time. */
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "bare_sdl_splash: %s\n", SDL_GetError());
         return 2;

@@ -109,9 +109,11 @@ XvfbSession::XvfbSession() {
     const int writeEnd = ::fcntl(pipeFds[1], F_DUPFD_CLOEXEC, displayNumberFd + 1);
     ::close(pipeFds[1]);
     try {
+        // -noreset: by default the server resets when its last client leaves and refuses the
+        // next one meanwhile, and here programs and xdotool come one after another.
         serverPid_ =
-            spawn({"Xvfb", "-displayfd", std::to_string(displayNumberFd), "-screen", "0",
-                   std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
+            spawn({"Xvfb", "-displayfd", std::to_string(displayNumberFd), "-noreset", "-screen",
+                   "0", std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
                    "-nolisten", "tcp"},
                   environment(), folder_ / "xvfb.log", writeEnd);
     } catch (...) {
@@ -170,11 +172,15 @@ std::vector<std::string> XvfbSession::environment() const {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry = *variable;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY="))
+        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+            !entry.starts_with("SDL_VIDEODRIVER="))
             variables.emplace_back(entry);
     }
-    if (!display_.empty())
+    if (!display_.empty()) {
         variables.push_back("DISPLAY=" + display_);
+        // Where the X display cannot be used, SDL would otherwise quietly draw elsewhere.
+        variables.push_back("SDL_VIDEODRIVER=x11");
+    }
     return variables;
 }
 
