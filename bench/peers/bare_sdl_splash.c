@@ -55,17 +55,20 @@ int main(int argc, char** argv) {
     }
     paint(window, picture);
 
-    int running = 1;
+    /* What ended it, said on stdout before SDL and X are taken down. */
+    const char* ending = NULL;
     SDL_Event event;
-    while (running && SDL_WaitEvent(&event)) {
+    while (ending == NULL && SDL_WaitEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
+                ending = "quit";
+                break;
             case SDL_MOUSEBUTTONUP:
-                running = 0;
+                ending = "click";
                 break;
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_ESCAPE)
-                    running = 0;
+                    ending = "key";
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -76,6 +79,8 @@ int main(int argc, char** argv) {
                 break;
         }
     }
+    printf("ended by %s\n", ending != NULL ? ending : "a lost connection");
+    fflush(stdout);
     SDL_DestroyWindow(window);
     SDL_FreeSurface(picture);
     SDL_Quit();

@@ -219,6 +219,10 @@ std::optional<int> XvfbSession::waitForExit(const StartedProgram& program,
     return std::nullopt;
 }
 
+std::string XvfbSession::outputOf(const StartedProgram& program) const {
+    return readFile(program.output);
+}
+
 std::optional<std::string> XvfbSession::findWindow(std::string_view namePattern,
                                                    std::chrono::milliseconds timeout) const {
     const auto found = run({"timeout", seconds(timeout), "xdotool", "search", "--sync",

@@ -61,6 +61,8 @@ class XvfbSession {
 
     // ":N", as DISPLAY takes it.
     const std::string& display() const { return display_; }
+    // The server's process id.
+    int serverProcess() const { return serverPid_; }
     // Whether the server answers a client now.
     bool answers() const;
 
@@ -70,6 +72,9 @@ class XvfbSession {
     // Waits for a started program's end: its exit status (128 + n after signal n).
     std::optional<int> waitForExit(const StartedProgram& program,
                                    std::chrono::milliseconds timeout = 10s);
+
+    // What a started program has written to its standard output and error so far.
+    std::string outputOf(const StartedProgram& program) const;
 
     // The first visible window whose name matches the pattern (a regular expression), or of the
     // process, once it shows (xdotool search --sync --onlyvisible); nothing after the timeout.

@@ -4,6 +4,8 @@
 
 #include "tests/support/xvfb_session.h"
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -37,7 +39,7 @@ class XDisplay : public testing::Test {
 };
 
 TEST_F(XDisplay, EachSessionHasItsOwnDisplayUntilItEnds) {
-    std::string firstDisplay;
+    int firstServer = 0;
     {
         XvfbSession first;
         XvfbSession second;
@@ -45,12 +47,11 @@ TEST_F(XDisplay, EachSessionHasItsOwnDisplayUntilItEnds) {
         EXPECT_TRUE(second.answers());
         EXPECT_NE(first.display(), second.display());
         EXPECT_EQ(first.display().front(), ':');
-        firstDisplay = first.display();
+        firstServer = first.serverProcess();
+        EXPECT_EQ(::kill(firstServer, 0), 0);
     }
-    // Gone with its object: a client on that display finds no server.
-    const std::string probe =
-        "DISPLAY=" + firstDisplay + " xdotool getdisplaygeometry >/dev/null 2>&1";
-    EXPECT_NE(std::system(probe.c_str()), 0) << firstDisplay << " still answers";
+    // Gone with its object (its display number may soon serve another session).
+    EXPECT_EQ(::kill(firstServer, 0), -1) << "Xvfb " << firstServer << " still runs";
 }
 
 TEST_F(XDisplay, FindsTheWindowAndSeesWhatItPainted) {
@@ -107,13 +108,17 @@ TEST_F(XDisplay, KeysAndClicksReachTheWindow) {
     session.type("abc");
     EXPECT_EQ(session.waitForExit(byKey, 300ms), std::nullopt) << "letters do not end it";
     session.keys({"Return"});
-    EXPECT_EQ(session.waitForExit(byKey), 0);
+    // The exit status is SDL's and X's teardown; what ended the peer it says itself.
+    EXPECT_TRUE(session.waitForExit(byKey).has_value()) << "Return did not end the peer";
+    EXPECT_EQ(session.outputOf(byKey).rfind("ended by key\n", 0), 0u) << session.outputOf(byKey);
 
     const StartedProgram byClick = session.start({BARE_SDL_SPLASH, splashBitmap});
     const std::optional<std::string> clickWindow = session.findWindowOf(byClick);
     ASSERT_TRUE(clickWindow.has_value());
     session.click(*clickWindow, 150, 90);
-    EXPECT_EQ(session.waitForExit(byClick), 0);
+    EXPECT_TRUE(session.waitForExit(byClick).has_value()) << "the click did not end the peer";
+    EXPECT_EQ(session.outputOf(byClick).rfind("ended by click\n", 0), 0u)
+        << session.outputOf(byClick);
 }
 
 }  // namespace
