@@ -155,6 +155,7 @@ class WindowRun:
                      + ("\n(--peer-only measures the peer alone)" if "--window" in
                         self.process.args else ""))
             time.sleep(0.003)
+        self.end()
         fail(f"{self.process.args[0]} showed no window within {limit:.0f} s")
 
     def geometry(self, window):
