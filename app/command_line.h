@@ -18,9 +18,18 @@ enum class StartRequest {
     badArgument,  // anything else
 };
 
+// Where the dialogs are to show. `either` leaves it to the surroundings (app/screen_choice.h).
+enum class ScreenWish { either, terminal, window };
+
+inline constexpr int smallestScale = 1;
+inline constexpr int largestScale = 8;
+
 struct ParsedArguments {
     StartRequest request = StartRequest::runWizard;
     std::string badArgument;  // the first one not understood, for badArgument
+    std::string reason;       // for badArgument: what is wrong with it; empty: unknown
+    ScreenWish screen = ScreenWish::either;
+    int scale = smallestScale;  // each pixel of a window drawn as scale x scale pixels
 };
 
 // `arguments` excludes the program path.
@@ -33,6 +42,9 @@ std::vector<std::string> ownCommandLine();
 // The program file's name without folder and extension: "/usr/bin/navisift" gives "navisift", a
 // link named "wizard.bin" gives "wizard".
 std::string applicationTitle(std::string_view programPath);
+
+// The one line that refuses a bad argument, with its line end.
+std::string badArgumentText(std::string_view title, const ParsedArguments& parsed);
 
 std::string usageText(std::string_view title);
 std::string versionText(std::string_view title);

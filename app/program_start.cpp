@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/screen_choice.h"
 #include "ui/terminal/terminal_screen.h"
 
 namespace app {
@@ -18,7 +19,7 @@ namespace {
 
 enum ExitStatus {
     answered = 0,
-    cannotStart = 2,  // no terminal, or an argument the program does not take
+    cannotStart = 2,  // no terminal or display, or an argument the program does not take
 };
 
 // This runs during static initialisation, so it writes through C's streams, which are ready
@@ -28,13 +29,53 @@ enum ExitStatus {
     std::exit(status);
 }
 
-bool hasTerminal() {
-    return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+Surroundings surroundings(bool windowsBuiltIn) {
+    return {
+        .hasDisplay =
+            namesDisplay(std::getenv("DISPLAY")) || namesDisplay(std::getenv("WAYLAND_DISPLAY")),
+        .hasTerminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1,
+        .windowsBuiltIn = windowsBuiltIn,
+    };
+}
+
+// The screen `open` makes, or the end of the program with what it threw.
+template <typename Open>
+std::unique_ptr<ui::Screen> opened(Open open, const std::string& title, const char* failure) {
+    try {
+        return open();
+    } catch (const std::exception& error) {
+        endWith(cannotStart, stderr, title + ": " + failure + ": " + error.what() + "\n");
+    }
+}
+
+std::unique_ptr<ui::Screen> makeScreen(const ScreenChoice& choice,
+                                       WindowScreenMaker makeWindowScreen,
+                                       const std::string& title) {
+    const auto openTerminal = [] { return std::make_unique<ui::terminal::TerminalScreen>(); };
+    switch (choice.kind) {
+        case ScreenKind::window:
+            // A display named but out of reach (a desktop session that has ended) still leaves
+            // the terminal the program was started from, unless --window insisted.
+            if (choice.terminalIfWindowFails) {
+                try {
+                    return makeWindowScreen(choice.scale);
+                } catch (const std::exception&) {
+                    return opened(openTerminal, title, "cannot use the terminal");
+                }
+            }
+            return opened([&] { return makeWindowScreen(choice.scale); }, title,
+                          "cannot open a window");
+        case ScreenKind::terminal:
+            return opened(openTerminal, title, "cannot use the terminal");
+        case ScreenKind::refused:
+            break;
+    }
+    endWith(cannotStart, stderr, title + ": " + choice.refusal + "\n");
 }
 
 }  // namespace
 
-std::unique_ptr<ui::Screen> startTerminalScreen() {
+std::unique_ptr<ui::Screen> startScreen(WindowScreenMaker makeWindowScreen) {
     const std::vector<std::string> commandLine = ownCommandLine();
     const std::string title = applicationTitle(commandLine.empty() ? "navisift" : commandLine[0]);
     const std::span<const std::string> arguments =
@@ -48,20 +89,13 @@ std::unique_ptr<ui::Screen> startTerminalScreen() {
         case StartRequest::showVersion:
             endWith(answered, stdout, versionText(title));
         case StartRequest::badArgument:
-            endWith(cannotStart, stderr,
-                    title + ": unknown argument '" + parsed.badArgument + "' (try --help)\n");
+            endWith(cannotStart, stderr, badArgumentText(title, parsed));
         case StartRequest::runWizard:
             break;
     }
-    if (!hasTerminal()) {
-        endWith(cannotStart, stderr,
-                title + ": standard input and output must be a terminal; nothing was done\n");
-    }
-    try {
-        return std::make_unique<ui::terminal::TerminalScreen>();
-    } catch (const std::exception& error) {
-        endWith(cannotStart, stderr, title + ": cannot use the terminal: " + error.what() + "\n");
-    }
+    const ScreenChoice choice =
+        chooseScreen(parsed.screen, parsed.scale, surroundings(makeWindowScreen != nullptr));
+    return makeScreen(choice, makeWindowScreen, title);
 }
 
 }  // namespace app

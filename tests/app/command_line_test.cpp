@@ -10,12 +10,15 @@
 
 namespace {
 
+using app::ScreenWish;
 using app::StartRequest;
 
 struct ArgumentsCase {
     std::vector<std::string> arguments;
     StartRequest request;
-    std::string badArgument;
+    std::string badArgument = {};
+    ScreenWish screen = ScreenWish::either;
+    int scale = 1;
 };
 
 void PrintTo(const ArgumentsCase& c, std::ostream* os) {
@@ -31,20 +34,46 @@ TEST_P(Arguments, DecideWhatTheProgramDoes) {
     const app::ParsedArguments parsed = app::parseArguments(c.arguments);
     EXPECT_EQ(parsed.request, c.request);
     EXPECT_EQ(parsed.badArgument, c.badArgument);
+    if (c.request == StartRequest::runWizard) {
+        EXPECT_EQ(parsed.screen, c.screen);
+        EXPECT_EQ(parsed.scale, c.scale);
+    }
 }
+
+constexpr auto run = StartRequest::runWizard;
+constexpr auto bad = StartRequest::badArgument;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Arguments,
-    testing::Values(ArgumentsCase{{}, StartRequest::runWizard, ""},
-                    ArgumentsCase{{"--help"}, StartRequest::showHelp, ""},
-                    ArgumentsCase{{"-h"}, StartRequest::showHelp, ""},
-                    ArgumentsCase{{"--version"}, StartRequest::showVersion, ""},
-                    ArgumentsCase{{"-V"}, StartRequest::showVersion, ""},
-                    ArgumentsCase{{"--colour"}, StartRequest::badArgument, "--colour"},
-                    ArgumentsCase{{"answers.txt"}, StartRequest::badArgument, "answers.txt"},
-                    ArgumentsCase{{"--help", "extra"}, StartRequest::badArgument, "extra"},
-                    ArgumentsCase{{"--HELP"}, StartRequest::badArgument, "--HELP"},
-                    ArgumentsCase{{""}, StartRequest::badArgument, ""}),
+    testing::Values(
+        ArgumentsCase{{}, run}, ArgumentsCase{{"--help"}, StartRequest::showHelp},
+        ArgumentsCase{{"-h"}, StartRequest::showHelp},
+        ArgumentsCase{{"--version"}, StartRequest::showVersion},
+        ArgumentsCase{{"-V"}, StartRequest::showVersion},
+        ArgumentsCase{{"--colour"}, bad, "--colour"},
+        ArgumentsCase{{"answers.txt"}, bad, "answers.txt"},
+        ArgumentsCase{{"--help", "extra"}, bad, "extra"},
+        ArgumentsCase{{"--help", "--window"}, bad, "--window"},
+        ArgumentsCase{{"--window", "--help"}, bad, "--help"},
+        ArgumentsCase{{"--HELP"}, bad, "--HELP"}, ArgumentsCase{{""}, bad, ""},
+        // Choosing the screen.
+        ArgumentsCase{{"--terminal"}, run, "", ScreenWish::terminal},
+        ArgumentsCase{{"--window"}, run, "", ScreenWish::window},
+        ArgumentsCase{{"--window", "--window"}, run, "", ScreenWish::window},
+        ArgumentsCase{{"--window", "--scale", "2"}, run, "", ScreenWish::window, 2},
+        ArgumentsCase{{"--scale", "8", "--window"}, run, "", ScreenWish::window, 8},
+        ArgumentsCase{{"--scale=3"}, run, "", ScreenWish::either, 3},
+        ArgumentsCase{{"--scale", "1"}, run, "", ScreenWish::either, 1},
+        ArgumentsCase{{"--terminal", "--window"}, bad, "--window"},
+        ArgumentsCase{{"--window", "--terminal"}, bad, "--terminal"},
+        ArgumentsCase{{"--terminal", "--scale", "2"}, bad, "--scale"},
+        ArgumentsCase{{"--scale"}, bad, "--scale"}, ArgumentsCase{{"--scale", "0"}, bad, "0"},
+        ArgumentsCase{{"--scale", "9"}, bad, "9"}, ArgumentsCase{{"--scale", "-2"}, bad, "-2"},
+        ArgumentsCase{{"--scale", "+3"}, bad, "+3"}, ArgumentsCase{{"--scale", "1.5"}, bad, "1.5"},
+        ArgumentsCase{{"--scale", "99999999999"}, bad, "99999999999"},
+        ArgumentsCase{{"--scale="}, bad, ""},
+        ArgumentsCase{{"--scale", "2", "--scale", "2"}, bad, "--scale"},
+        ArgumentsCase{{"--window", "2"}, bad, "2"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) {
         if (info.param.arguments.empty())
             return std::string("NoArguments");
@@ -54,6 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
         // "--help" and "--HELP" differ by case alone, which the names keep.
         return navisift_test::testNameOf(words.substr(0, words.size() - 1));
     });
+
+struct RefusalCase {
+    std::vector<std::string> arguments;
+    std::string line;
+};
+
+TEST(BadArguments, AreRefusedInOneLineThatSaysWhy) {
+    const RefusalCase cases[] = {
+        {{"--colour"}, "wizard: unknown argument '--colour' (try --help)\n"},
+        {{"--scale", "9"},
+         "wizard: --scale takes a whole number from 1 to 8, not '9' (try --help)\n"},
+        {{"--scale"}, "wizard: --scale needs a whole number from 1 to 8 (try --help)\n"},
+        {{"--terminal", "--window"},
+         "wizard: --terminal and --window exclude each other (try --help)\n"},
+        {{"--terminal", "--scale", "2"},
+         "wizard: --scale is for windows, not for --terminal (try --help)\n"},
+    };
+    for (const RefusalCase& c : cases) {
+        const app::ParsedArguments parsed = app::parseArguments(c.arguments);
+        ASSERT_EQ(parsed.request, bad) << c.line;
+        EXPECT_EQ(app::badArgumentText("wizard", parsed), c.line);
+    }
+}
 
 struct TitleCase {
     std::string programPath;
@@ -90,8 +142,11 @@ TEST(OwnCommandLine, StartsWithThisTestProgramsPath) {
 TEST(HelpAndVersion, NameTheProgramAsItWasCalled) {
     EXPECT_EQ(app::versionText("wizard"), "wizard V1.0B7\n");
     const std::string usage = app::usageText("wizard");
-    EXPECT_EQ(usage.rfind("Usage: wizard [--help | --version]\n", 0), 0u);
-    for (const char* file : {"config.cfg", "questions.txt", "nvoutput.htm"}) {
+    EXPECT_EQ(usage.rfind("Usage: wizard [--terminal | --window] [--scale N]\n"
+                          "       wizard --help | --version\n",
+                          0),
+              0u);
+    for (const char* file : {"config.cfg", "questions.txt", "nvoutput.htm", "DISPLAY"}) {
         EXPECT_NE(usage.find(file), std::string::npos) << file;
     }
 }

@@ -33,10 +33,10 @@ std::string slurp(const fs::path& file) {
 }
 
 // Runs `shellCommand` in `folder` with standard input from /dev/null, so no terminal is
-// attached, and collects both output streams.
+// attached, and with no display named, so no window opens either; collects both output streams.
 Outcome run(const fs::path& folder, const std::string& shellCommand) {
-    const std::string line =
-        "cd '" + folder.string() + "' && " + shellCommand + " </dev/null >out.txt 2>err.txt";
+    const std::string line = "cd '" + folder.string() + "' && unset DISPLAY WAYLAND_DISPLAY && " +
+                             shellCommand + " </dev/null >out.txt 2>err.txt";
     const int status = std::system(line.c_str());
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -73,7 +73,8 @@ class ProgramWithoutTerminal : public testing::Test {
 TEST_F(ProgramWithoutTerminal, HelpAnswersOnStandardOutput) {
     const Outcome outcome = run(folder, "'" + program.string() + "' --help");
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out.rfind("Usage: navisift [--help | --version]\n", 0), 0u) << outcome.out;
+    EXPECT_EQ(outcome.out.rfind("Usage: navisift [--terminal | --window] [--scale N]\n", 0), 0u)
+        << outcome.out;
     EXPECT_EQ(outcome.err, "");
     EXPECT_TRUE(filesLeft().empty()) << "no version stamp before the wizard starts";
 }
@@ -108,6 +109,18 @@ TEST_F(ProgramWithoutTerminal, RefusesAnUnknownArgument) {
     EXPECT_EQ(outcome.out, "");
     EXPECT_NE(outcome.err.find("--colour"), std::string::npos) << outcome.err;
     EXPECT_NE(outcome.err.find("--help"), std::string::npos) << outcome.err;
+}
+
+TEST_F(ProgramWithoutTerminal, RefusesWindowsWithoutADisplayAndAWrongScale) {
+    for (const char* arguments : {"--window", "--window --scale 2", "--scale 0", "--scale"}) {
+        const Outcome outcome = run(folder, "'" + program.string() + "' " + arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << arguments;
+        EXPECT_EQ(outcome.out, "") << arguments;
+        ASSERT_FALSE(outcome.err.empty()) << arguments;
+        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+        EXPECT_EQ(outcome.err.rfind("navisift: --", 0), 0u) << outcome.err;
+        EXPECT_TRUE(filesLeft().empty()) << arguments;
+    }
 }
 
 }  // namespace

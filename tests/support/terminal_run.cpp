@@ -133,7 +133,8 @@ TerminalRun::TerminalRun(const std::vector<std::string>& command, const Terminal
     // inner shell keeps its files in the run's folder, the program works elsewhere.
     if (!options.workingDirectory.empty())
         programLine += "--chdir=" + shellQuoted(options.workingDirectory.string()) + " ";
-    programLine += shellQuoted("TERM=" + options.term) + " " +
+    // No display is named, so a program that could open windows stays in the terminal.
+    programLine += "-u DISPLAY -u WAYLAND_DISPLAY " + shellQuoted("TERM=" + options.term) + " " +
                    shellQuoted("LANG=" + options.locale) + " LC_ALL= ";
     for (const std::string& word : command)
         programLine += shellQuoted(word) + " ";

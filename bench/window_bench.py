@@ -1,0 +1,363 @@
+#!/usr/bin/env python3
+"""Measures navisift's windows beside a bare SDL2 program that shows the same splash.
+
+    python3 bench/window_bench.py [--program build/bin/navisift] [--rounds 5]
+                                  [--starts 3] [--peer-only]
+
+It starts its own X server (Xvfb, 1024 x 768 in 24-bit colour, on a free display) and
+builds the bare peer from bench/peers/bare_sdl_splash.c with the system's C compiler
+against SDL2, in a temporary folder. navisift runs as `navisift --window`; the rounds
+alternate between it and the peer, and every figure is the median of the rounds.
+
+What it prints, each with navisift's figure, the peer's, their ratio and the target:
+  - start to splash painted (--starts times a round): wall time from the start of the
+    process until its window is mapped and the screen shows the splash bitmap at its own
+    size (a screenshot of the window holds the bitmap's top and middle rows, found
+    wherever they are), and the processor time spent until then (/proc/PID/schedstat);
+  - processor time while idle over --idle seconds: navisift at Question 1 (the splash
+    clicked away, Enter on the main dialog for Start), the peer with its splash shown;
+  - processor time while the About clip plays over --clip seconds, as a share of one
+    core (navisift: Alt+A at Question 1; the peer, which has no clip, idles meanwhile);
+  - peak memory (VmHWM) at the end of that run.
+Targets: start at most 1.5 times the peer's, no processor time when idle, the clip at
+most 1 % of a core, peak memory at most 1.5 times the peer's.
+
+The window is looked for by its process id with `xdotool search --onlyvisible --pid`,
+tried every few milliseconds (xdotool's own --sync waits half a second between tries,
+too coarse for a start); the screenshots are ImageMagick's `import`. Needs python3,
+a C compiler, the SDL2 development files, Xvfb, xdotool and ImageMagick
+(tools/setup.sh installs them). Run by hand, not by the test suite. --peer-only
+measures the peer alone, for a navisift built without windows.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPLASH = os.path.join(HERE, "..", "res", "pictures", "splash.bmp")
+SCREEN = "1024x768x24"
+
+
+def fail(message):
+    sys.exit(f"window_bench: {message}")
+
+
+def build_peer(folder):
+    compiler = shutil.which("cc") or shutil.which("gcc") or shutil.which("clang")
+    if compiler is None:
+        fail("no C compiler found (cc, gcc or clang)")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "sdl2"], check=True,
+                           capture_output=True, text=True).stdout.split()
+    output = os.path.join(folder, "bare_sdl_splash")
+    subprocess.run([compiler, "-O2", "-o", output,
+                    os.path.join(HERE, "peers", "bare_sdl_splash.c"), *flags], check=True)
+    return output
+
+
+def bitmap_rows(path):
+    """The splash bitmap's top row and middle row as RGB bytes, and its size.
+    The file is an uncompressed 8-bit bitmap, stored bottom-up."""
+    with open(path, "rb") as file:
+        data = file.read()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    header_size, width, height, _, bits, compression = struct.unpack_from("<IiiHHI", data, 14)
+    if bits != 8 or compression != 0:
+        fail(f"{path}: not an uncompressed 8-bit bitmap")
+    colours = struct.unpack_from("<I", data, 46)[0] or 256
+    palette = data[14 + header_size:14 + header_size + 4 * colours]
+    stride = (width + 3) & ~3
+    bottom_up = height > 0
+    height = abs(height)
+
+    def row(y):
+        stored = height - 1 - y if bottom_up else y
+        start = offset + stored * stride
+        out = bytearray()
+        for index in data[start:start + width]:
+            blue, green, red = palette[4 * index:4 * index + 3]
+            out += bytes((red, green, blue))
+        return bytes(out)
+
+    return width, height, row(0), row(height // 2)
+
+
+class Display:
+    """A private Xvfb server, gone with the object."""
+
+    def __init__(self):
+        if shutil.which("Xvfb") is None:
+            fail("Xvfb is not installed")
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            # -noreset: by default the server resets when its last client leaves, and refuses
+            # the next one meanwhile; here a program and xdotool's calls come one after another.
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", SCREEN,
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    fail("Xvfb did not start")
+                number += chunk
+        self.name = ":" + number.decode().strip()
+        self.env = {k: v for k, v in os.environ.items() if k != "WAYLAND_DISPLAY"}
+        self.env["DISPLAY"] = self.name
+        # Without a usable X display SDL would quietly draw somewhere no one sees.
+        self.env["SDL_VIDEODRIVER"] = "x11"
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True).stdout
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+class WindowRun:
+    """One program on the display: its windows, its processor time and memory."""
+
+    def __init__(self, display, argv, folder):
+        self.display = display
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(argv, cwd=folder, env=display.env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE)
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def windows(self):
+        found = self.display.run("xdotool", "search", "--onlyvisible", "--pid", str(self.pid))
+        return found.split()
+
+    def first_window(self, limit=15.0):
+        give_up = time.monotonic() + limit
+        while time.monotonic() < give_up:
+            windows = self.windows()
+            if windows:
+                return windows[0]
+            if self.process.poll() is not None:
+                error = self.process.stderr.read().decode(errors="replace").strip()
+                fail(f"{self.process.args[0]} ended with {self.process.returncode} before "
+                     f"showing a window: {error or 'it said nothing'}"
+                     + ("\n(--peer-only measures the peer alone)" if "--window" in
+                        self.process.args else ""))
+            time.sleep(0.003)
+        self.end()
+        fail(f"{self.process.args[0]} showed no window within {limit:.0f} s")
+
+    def geometry(self, window):
+        shell = self.display.run("xdotool", "getwindowgeometry", "--shell", window).decode()
+        values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        try:
+            return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+        except (KeyError, ValueError):
+            return None  # gone, or not yet known to the server
+
+    def shows(self, window, picture, limit=15.0):
+        """Waits until the window shows the picture's top and middle rows one above the other;
+        returns None then, else what was seen instead."""
+        width, height, top_row, middle_row = picture
+        give_up = time.monotonic() + limit
+        seen = "no geometry"
+        while time.monotonic() < give_up:
+            geometry = self.geometry(window)
+            if geometry is not None:
+                x, y, w, h = geometry
+                shot = self.display.run("import", "-window", "root", "-crop",
+                                        f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-")
+                seen = f"window {window} at {geometry}, {len(shot)} bytes, no bitmap"
+                at = shot.find(top_row)
+                while at >= 0:
+                    column = (at // 3) % w
+                    middle = at + (height // 2) * w * 3
+                    if at % 3 == 0 and column + width <= w and \
+                            shot[middle:middle + len(middle_row)] == middle_row:
+                        return None
+                    at = shot.find(top_row, at + 1)
+            time.sleep(0.003)
+        return seen
+
+    def processor_seconds(self):
+        with open(f"/proc/{self.pid}/schedstat") as stat:
+            return int(stat.read().split()[0]) / 1e9
+
+    def peak_kilobytes(self):
+        with open(f"/proc/{self.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def idle_share(self, seconds):
+        before = self.processor_seconds()
+        time.sleep(seconds)
+        return (self.processor_seconds() - before) / seconds
+
+    def focus_newest(self):
+        windows = self.windows()
+        if windows:
+            self.display.run("xdotool", "windowfocus", "--sync", windows[-1])
+        return len(windows)
+
+    def keys(self, *names):
+        self.focus_newest()
+        self.display.run("xdotool", "key", "--delay", "30", *names)
+
+    def end(self):
+        try:
+            self.process.send_signal(signal.SIGTERM)
+            self.process.wait(timeout=5)
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            self.process.kill()
+            self.process.wait()
+        self.process.stderr.close()
+
+
+def measure_start(display, argv, folder, picture):
+    run = WindowRun(display, argv, folder)
+    window = run.first_window()
+    seen = run.shows(window, picture)
+    if seen is not None:
+        run.end()
+        fail(f"{argv[0]} never showed the splash bitmap: {seen}")
+    wall = time.monotonic() - run.started
+    cpu = run.processor_seconds()
+    run.end()
+    return cpu, wall
+
+
+def navisift_session(display, argv, folder, picture, args):
+    """Idle at Question 1, then the About clip: processor shares and peak memory."""
+    run = WindowRun(display, argv, folder)
+    splash = run.first_window()
+    run.shows(splash, picture)
+    display.run("xdotool", "mousemove", "--window", splash, "150", "90", "click", "1")
+    time.sleep(args.settle)
+    run.keys("Return")  # Start
+    time.sleep(args.settle)
+    idle = run.idle_share(args.idle)
+    before = len(run.windows())
+    run.keys("alt+a")  # About
+    time.sleep(args.settle)
+    if len(run.windows()) <= before:
+        print("window_bench: warning: no new window after Alt+A; the About figure may be of "
+              "Question 1", file=sys.stderr)
+    clip = run.idle_share(args.clip)
+    peak = run.peak_kilobytes()
+    run.end()
+    return idle, clip, peak
+
+
+def peer_session(display, argv, folder, picture, args):
+    run = WindowRun(display, argv, folder)
+    run.shows(run.first_window(), picture)
+    time.sleep(args.settle)
+    idle = run.idle_share(args.idle)
+    clip = run.idle_share(args.clip)
+    peak = run.peak_kilobytes()
+    run.end()
+    return idle, clip, peak
+
+
+def round_of(display, navisift, peer, folder, picture, args):
+    """One round: each measurement of navisift, then at once of its peer."""
+    starts = ([], [])
+    for _ in range(args.starts):
+        if navisift:
+            starts[0].append(measure_start(display, navisift, folder, picture))
+        starts[1].append(measure_start(display, peer, folder, picture))
+    sessions = (navisift_session(display, navisift, folder, picture, args) if navisift else None,
+                peer_session(display, peer, folder, picture, args))
+    return starts, sessions
+
+
+def ratio(ours, theirs):
+    if ours is None:
+        return "-"
+    if theirs == 0:
+        return "-" if ours == 0 else "inf"
+    return f"{ours / theirs:.2f}x"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--program", default=os.path.join(HERE, "..", "build", "bin", "navisift"))
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--starts", type=int, default=3, help="starts of each program per round")
+    parser.add_argument("--idle", type=float, default=5.0, help="seconds of the idle sample")
+    parser.add_argument("--clip", type=float, default=10.0, help="seconds of the clip sample")
+    parser.add_argument("--settle", type=float, default=1.0,
+                        help="seconds left to a program after each step")
+    parser.add_argument("--peer-only", action="store_true",
+                        help="measure the bare peer alone")
+    args = parser.parse_args()
+    for tool in ("xdotool", "import", "pkg-config"):
+        if shutil.which(tool) is None:
+            fail(f"{tool} is not installed (bash tools/setup.sh)")
+    navisift = None
+    if not args.peer_only:
+        program = os.path.abspath(args.program)
+        if not os.access(program, os.X_OK):
+            fail(f"{program} is not built")
+        navisift = [program, "--window"]
+    picture = bitmap_rows(SPLASH)
+
+    display = Display()
+    try:
+        with tempfile.TemporaryDirectory(prefix="navisift-window-bench-") as folder:
+            peer = [build_peer(folder), os.path.abspath(SPLASH)]
+            work = os.path.join(folder, "work")
+            os.mkdir(work)
+            rounds = []
+            for number in range(args.rounds):
+                rounds.append(round_of(display, navisift, peer, work, picture, args))
+                print(f"round {number + 1} of {args.rounds} done", file=sys.stderr)
+    finally:
+        display.close()
+
+    def median_start(side, index):
+        values = [start[index] for starts, _ in rounds for start in starts[side]]
+        return statistics.median(values) if values else None
+
+    def median_session(side, index):
+        values = [sessions[side][index] for _, sessions in rounds if sessions[side]]
+        return statistics.median(values) if values else None
+
+    load = os.getloadavg()
+    print(f"navisift --window beside a bare SDL2 splash on Xvfb {SCREEN}, {args.rounds} rounds, "
+          f"medians; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
+    print(f"{'figure':<34}{'navisift':>12}{'bare':>12}{'ratio':>8}  target")
+
+    def line(name, ours, theirs, unit, scale, digits, target, within):
+        shown = "-" if ours is None else f"{ours * scale:.{digits}f}{unit}"
+        verdict = "" if ours is None else ("  met" if within(ours, theirs) else "  MISSED")
+        print(f"{name:<34}{shown:>12}{theirs * scale:>10.{digits}f}{unit:<2}"
+              f"{ratio(ours, theirs):>8}  {target}{verdict}")
+
+    line("start to splash painted, wall", median_start(0, 1), median_start(1, 1), "ms", 1000, 1,
+         "<= 1.5x bare", lambda o, t: o <= 1.5 * t)
+    line("start to splash painted, CPU", median_start(0, 0), median_start(1, 0), "ms", 1000, 1,
+         "", lambda o, t: True)
+    line("idle CPU at Question 1", median_session(0, 0), median_session(1, 0), "%", 100, 3,
+         "0", lambda o, t: o < 0.0005)
+    line("CPU while the About clip plays", median_session(0, 1), median_session(1, 1), "%", 100,
+         3, "<= 1 % of a core", lambda o, t: o <= 0.01)
+    line("peak memory (VmHWM)", median_session(0, 2), median_session(1, 2), "kB", 1, 0,
+         "<= 1.5x bare", lambda o, t: o <= 1.5 * t)
+
+
+if __name__ == "__main__":
+    main()
