@@ -1,17 +1,21 @@
 #pragma once
 
-#include "ui/canvas.h"
+#include <optional>
+
+#include "ui/geometry.h"
 #include "ui/icon.h"
 #include "ui/messages.h"
 
-// The device context of a minimised dialog's WM_PAINT: begin painting when it
-// is made, end painting when it goes. Its coordinates are pixels of the icon
-// tile (36 x 36), so that the usual centring arithmetic on SM_CXICON and
-// SM_CYICON holds.
+// The device context of a dialog's WM_PAINT: begin painting when it is made,
+// end painting when it goes. Its coordinates are pixels (of the icon tile,
+// 36 x 36, while the dialog is minimised), so that the usual centring
+// arithmetic on SM_CXICON and SM_CYICON holds; the screen's look turns them
+// into its own units.
 
 namespace ui {
 
 class Dialog;
+class Painter;
 
 class PaintContext {
   public:
@@ -39,9 +43,8 @@ class PaintContext {
     static const std::optional<DrawnIcon>& lastDrawnIcon();
 
   private:
-    Dialog& dialog_;
-    Canvas* canvas_;
-    Rect cells_;
+    Painter* painter_;  // none outside the dialog's painting
+    Rect client_;       // in the look's units, relative to the painter's origin
     int width_;
     int height_;
 };

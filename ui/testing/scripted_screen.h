@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/cell_screen.h"
 #include "ui/dialog.h"
-#include "ui/screen.h"
 #include "ui/toolkit_observer.h"
 
 // A screen for tests: input comes from a script of steps, and what the
@@ -43,7 +43,7 @@ struct RecordedMessageBox {
     std::string owner;  // the caption of the dialog that owns the box
 };
 
-class ScriptedScreen : public Screen, private ToolkitObserver {
+class ScriptedScreen : public CellScreen, private ToolkitObserver {
   public:
     explicit ScriptedScreen(Size size = {80, 24});
     ~ScriptedScreen() override;
@@ -80,6 +80,7 @@ class ScriptedScreen : public Screen, private ToolkitObserver {
 
     // The Screen side.
     Size size() const override { return size_; }
+    using CellScreen::present;
     void present(const Frame& frame) override;
     std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
     Clock::time_point now() const override { return now_; }
