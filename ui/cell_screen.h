@@ -21,7 +21,7 @@ class CellScreen : public Screen {
 
     // Fills the desktop, paints each window at its place, bottom first, and
     // puts the caret where the window that takes input has it.
-    void present(std::span<const ShownWindow> windows) final;
+    void present(std::span<const ShownWindow> windows) override;
     // Shows a finished frame.
     virtual void present(const Frame& frame) = 0;
 

@@ -5,6 +5,7 @@
 #include "ui/geometry.h"
 #include "ui/icon.h"
 #include "ui/messages.h"
+#include "ui/painter.h"
 
 // The device context of a dialog's WM_PAINT: begin painting when it is made,
 // end painting when it goes. Its coordinates are pixels (of the icon tile,
@@ -48,8 +49,5 @@ class PaintContext {
     int width_;
     int height_;
 };
-
-// The client size of a minimised dialog's tile, in pixels.
-inline constexpr int minimizedClientPixels = 36;
 
 }  // namespace ui

@@ -95,6 +95,9 @@ struct FrameMetrics {
     int captionHeight = 1;  // the top, caption bar included (a border when there is none)
 };
 
+// The client size of a minimised dialog's tile, in pixels: an icon and its margin.
+inline constexpr int minimizedClientPixels = 36;
+
 class Look {
   public:
     virtual ~Look() = default;

@@ -77,8 +77,8 @@ void Animation::paint(Painter& painter, const PaintState&) const {
         painter.frame(rect(), FrameShape::flat);
     if (!clip_)
         return;
-    // The clip is centred on the whole control: a border a cell wide would cut a
-    // clip made to fit inside a border one pixel wide.
+    // The clip is centred on the whole control, border included: a border as
+    // wide as a cell would cut a clip made to fit inside one a pixel wide.
     painter.picture(rect(), PictureRef{PictureRef::Kind::clipFrame, clipResource_, frame_});
 }
 

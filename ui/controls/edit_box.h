@@ -46,7 +46,7 @@ class EditBox : public Control {
     std::optional<Point> caret() const override;
 
     static constexpr std::size_t defaultLimit = 30000;
-    // Two presses on one cell within this time are a double-click.
+    // Two presses on one point within this time are a double-click.
     static constexpr std::chrono::milliseconds doubleClickTime{500};
 
     // What the field's keys do besides typing.

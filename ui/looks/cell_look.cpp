@@ -9,9 +9,6 @@ namespace ui {
 
 namespace {
 
-// The client area of a minimised dialog's tile, in pixels: an icon and its margin.
-constexpr int tilePixels = 36;
-
 int labelRowOf(Rect button, bool threeD) {
     return threeD && button.height >= 2 ? (button.height - 2) / 2 : (button.height - 1) / 2;
 }
@@ -69,12 +66,12 @@ Rect CellLook::minimizeBox(Size window, const CaptionState& caption) const {
 // The tile stands at the desktop's bottom left: the icon, a column either
 // side, and the caption in the row below.
 Rect CellLook::minimizedTile(Size desktop) const {
-    const Size client = units::pictureCells(tilePixels, tilePixels);
+    const Size client = units::pictureCells(minimizedClientPixels, minimizedClientPixels);
     return {1, desktop.height - client.height - 2, client.width + 2, client.height + 1};
 }
 
 Rect CellLook::minimizedTileClient(Rect tile) const {
-    const Size client = units::pictureCells(tilePixels, tilePixels);
+    const Size client = units::pictureCells(minimizedClientPixels, minimizedClientPixels);
     return {tile.x + 1, tile.y, client.width, client.height};
 }
 

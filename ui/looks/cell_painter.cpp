@@ -275,8 +275,7 @@ void CellPainter::placeholder(Rect rect, std::string_view name) {
     }
     canvas_.fill(r, Cell{U'░', palette::buttonShadow, palette::buttonFace});
     clipped(r, [&] {
-        canvas_.text(r.origin(), cp1252::toUnicode(name), palette::windowText,
-                     palette::buttonFace);
+        canvas_.text(r.origin(), cp1252::toUnicode(name), palette::windowText, palette::buttonFace);
     });
 }
 

@@ -43,6 +43,18 @@ struct RecordedMessageBox {
     std::string owner;  // the caption of the dialog that owns the box
 };
 
+// A window as the toolkit last showed it, without its painting.
+struct RecordedWindow {
+    const void* key = nullptr;
+    WindowKind kind = WindowKind::dialog;
+    Rect rect;
+    std::string caption;
+    Icon icon;
+    bool takesInput = false;
+    bool minimized = false;
+    std::optional<Point> caret;
+};
+
 class ScriptedScreen : public CellScreen, private ToolkitObserver {
   public:
     explicit ScriptedScreen(Size size = {80, 24});
@@ -80,7 +92,7 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
 
     // The Screen side.
     Size size() const override { return size_; }
-    using CellScreen::present;
+    void present(std::span<const ShownWindow> windows) override;
     void present(const Frame& frame) override;
     std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
     Clock::time_point now() const override { return now_; }
@@ -120,6 +132,8 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     std::vector<std::string> lines() const;
     std::string drawing() const;  // the lines joined with '\n'
     const Frame& lastFrame() const { return frame_; }
+    // The windows of the last frame, bottom first.
+    const std::vector<RecordedWindow>& lastWindows() const { return windows_; }
 
   private:
     using Step =
@@ -132,6 +146,7 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
 
     Size size_;
     Frame frame_;
+    std::vector<RecordedWindow> windows_;
     Clock::time_point now_{};
     std::deque<Step> steps_;
     std::map<unsigned char, int> widths_;
