@@ -43,8 +43,8 @@ TEST(ComposingWindows, LaterWindowsCoverEarlierOnesAndEachStaysInItsPlace) {
     EXPECT_EQ(canvas.at({7, 1}).ch, U'b');
     EXPECT_EQ(canvas.at({3, 3}).bg, ui::palette::buttonFace);
     // Nothing a window paints leaves its place: the desktop shows around them.
-    for (const ui::Point outside : {ui::Point{1, 1}, ui::Point{2, 0}, ui::Point{11, 1},
-                                    ui::Point{5, 4}, ui::Point{0, 0}})
+    for (const ui::Point outside :
+         {ui::Point{1, 1}, ui::Point{2, 0}, ui::Point{11, 1}, ui::Point{5, 4}, ui::Point{0, 0}})
         EXPECT_EQ(canvas.at(outside).bg, ui::palette::desktop) << outside.x << "," << outside.y;
 
     EXPECT_EQ(frame.windows, (ui::Rect{2, 1, 9, 3}));
