@@ -16,6 +16,9 @@ namespace ui {
 class CellScreen : public Screen {
   public:
     CellScreen();
+    // The look measures through this screen, so a screen stays where it is.
+    CellScreen(const CellScreen&) = delete;
+    CellScreen& operator=(const CellScreen&) = delete;
 
     const Look& look() const override { return look_; }
 
