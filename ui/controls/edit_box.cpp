@@ -259,10 +259,17 @@ std::size_t EditBox::scrollOffset() const {
         return 0;
     const std::string_view text = this->text();
     const std::size_t caret = std::min(editing_.caret(), text.size());
-    std::size_t offset = 0;
-    while (offset < caret && look().textWidth(text.substr(offset, caret - offset)) > visibleWidth())
-        ++offset;
-    return offset;
+    // The width up to the caret only shrinks as the start moves right: a binary search.
+    std::size_t low = 0;
+    std::size_t high = caret;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (look().textWidth(text.substr(middle, caret - middle)) > visibleWidth())
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void EditBox::paint(Painter& painter, const PaintState& state) const {
