@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/appearance.h"
 #include "ui/dialog.h"
-#include "ui/look.h"
 
 namespace ui {
 
@@ -35,7 +35,7 @@ void Application::registerInstance() {
         throw std::logic_error("there is already an application object");
     registered() = this;
     // Each application starts in the plain look until it asks for the other.
-    look() = Look{};
+    appearance() = Appearance{};
     // The name the program was started by; a link keeps its own name.
     setTitleFromProgramPath(program_invocation_name ? program_invocation_name : "");
 }
@@ -67,7 +67,7 @@ int Application::run() {
 }
 
 bool Application::enable3dControls() {
-    look().threeD = true;
+    appearance().threeD = true;
     return true;
 }
 

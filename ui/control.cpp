@@ -14,6 +14,18 @@
 
 namespace ui {
 
+namespace {
+
+// Push buttons of one size look alike wherever they stand; every other
+// control has its edges placed, so that controls that touch in units touch
+// on the screen as well.
+Rect placeOf(const Look& look, const ControlTemplate& source) {
+    return source.kind == ControlKind::pushButton ? look.placeOwnSize(source.rect)
+                                                  : look.place(source.rect);
+}
+
+}  // namespace
+
 Control::Control(Dialog& dialog, const ControlTemplate& source)
     : dialog_(dialog),
       source_(source),
@@ -21,7 +33,7 @@ Control::Control(Dialog& dialog, const ControlTemplate& source)
       kind_(source.kind),
       style_(source.style),
       text_(source.text),
-      rect_(cellsOf(source)),
+      rect_(placeOf(dialog.look(), source)),
       visible_(ui::hasStyle(source.style, WS_VISIBLE)),
       enabled_(!ui::hasStyle(source.style, WS_DISABLED)) {}
 
@@ -31,6 +43,10 @@ std::optional<char> Control::mnemonic() const {
     if (kind_ == ControlKind::staticText && hasStyle(SS_NOPREFIX))
         return std::nullopt;
     return mnemonicOf(text_);
+}
+
+const Look& Control::look() const {
+    return dialog_.look();
 }
 
 void Control::notify(int code) {

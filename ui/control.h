@@ -5,15 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "ui/canvas.h"
 #include "ui/dialog_template.h"
 #include "ui/event.h"
 #include "ui/messages.h"
+#include "ui/painter.h"
 #include "ui/screen.h"
 
 // The base of every control of a dialog. A control knows its place in the
-// dialog's client area (in cells), paints itself, and takes the input the
-// dialog manager hands on to it. It tells its dialog what happened with a
+// dialog's client area (in the screen's look's units), says what to paint,
+// and takes the input the dialog manager hands on to it. It tells its dialog what happened with a
 // notification code, as WM_COMMAND.
 
 namespace ui {
@@ -25,7 +25,6 @@ struct PaintState {
     bool focused = false;
     bool isDefault = false;  // a push button that Enter would press
     bool pressed = false;    // held down by the mouse
-    bool threeD = false;     // the three-dimensional look
 };
 
 class Control {
@@ -45,7 +44,7 @@ class Control {
     const std::string& text() const { return text_; }
     virtual void setText(std::string text) { text_ = std::move(text); }
 
-    // The place in the dialog's client area, in cells.
+    // The place in the dialog's client area, in the look's units.
     Rect rect() const { return rect_; }
 
     bool isVisible() const { return visible_; }
@@ -69,7 +68,8 @@ class Control {
     // button clicks, a check box flips. Returns false if the control has none.
     virtual bool activate() { return false; }
 
-    virtual void paint(Canvas& canvas, Point origin, const PaintState& state) const = 0;
+    // Paints with the client area's top-left at the painter's origin.
+    virtual void paint(Painter& painter, const PaintState& state) const = 0;
 
     // Input the dialog manager did not take. True when the control used it.
     virtual bool onKey(const KeyEvent&) { return false; }
@@ -84,7 +84,7 @@ class Control {
     // Control messages (LB_ADDSTRING, PBM_SETPOS, ...). Unknown ones give 0.
     virtual MessageResult onMessage(MessageId, WParam, LParam) { return 0; }
 
-    // Where the caret stands while the control has the focus (client cells).
+    // Where the caret stands while the control has the focus (client area).
     virtual std::optional<Point> caret() const { return std::nullopt; }
 
     // Timers: the next time the control wants `onTick`, if any.
@@ -93,6 +93,8 @@ class Control {
 
   protected:
     Dialog& dialog() const { return dialog_; }
+    // The screen's look, which measures the control.
+    const Look& look() const;
     // WM_COMMAND to the dialog with this control's id.
     void notify(int code);
 

@@ -1,89 +1,63 @@
 #include "ui/dialog.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/appearance.h"
 #include "ui/application.h"
-#include "ui/cp1252.h"
-#include "ui/look.h"
+#include "ui/dialog_keys.h"
 #include "ui/message_box.h"
+#include "ui/modal_run.h"
 #include "ui/paint_context.h"
 #include "ui/toolkit_observer.h"
-#include "ui/window_frame.h"
 
 namespace ui {
 
 namespace {
-
-std::vector<Dialog*>& runningStack() {
-    static std::vector<Dialog*> stack;
-    return stack;
-}
 
 Screen* currentScreen() {
     Application* app = Application::current();
     return app ? &app->screen() : nullptr;
 }
 
-FrameParts framePartsOf(const DialogTemplate& t, bool active) {
-    return {t.hasCaption(), t.hasSystemMenu(), t.hasMinimizeBox(), active, look().threeD};
+Screen& screenOf() {
+    Screen* screen = currentScreen();
+    if (!screen)
+        throw std::logic_error("a dialog runs only while an application object exists");
+    return *screen;
 }
 
 }  // namespace
 
-// Keeps the stack of running dialogs in step with the C++ call stack: a run
-// that ends by an exception (the quick exit in a test) leaves no trace.
-class Dialog::RunGuard {
-  public:
-    explicit RunGuard(Dialog& dialog) : dialog_(dialog) {
-        runningStack().push_back(&dialog);
-        dialog.running_ = true;
-    }
-    ~RunGuard() {
-        auto& stack = runningStack();
-        stack.erase(std::remove(stack.begin(), stack.end(), &dialog_), stack.end());
-        dialog_.running_ = false;
-        dialog_.visible_ = false;
-        dialog_.focus_ = nullptr;
-        dialog_.captured_ = nullptr;
-        dialog_.systemMenu_.close();
-        dialog_.controls_.clear();
-    }
-    RunGuard(const RunGuard&) = delete;
-    RunGuard& operator=(const RunGuard&) = delete;
-
-  private:
-    Dialog& dialog_;
-};
-
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* owner)
-    : template_(dialogTemplate), owner_(owner ? owner : active()) {}
+    : template_(dialogTemplate), owner_(owner ? owner : active()), frame_(dialogTemplate) {}
 
 Dialog::~Dialog() = default;
 
 std::span<Dialog* const> Dialog::running() {
-    return runningStack();
+    return runningDialogs();
 }
 
 Dialog* Dialog::active() {
-    return runningStack().empty() ? nullptr : runningStack().back();
+    const auto stack = runningDialogs();
+    return stack.empty() ? nullptr : stack.back();
+}
+
+const Look& Dialog::look() const {
+    return screenOf().look();
 }
 
 // ---------------------------------------------------------------------------
-// The modal run
+// The modal run: a loop on the ended flag, the stack of runs kept by a guard
 
 int Dialog::runModal() {
-    Screen* screen = currentScreen();
-    if (!screen)
-        throw std::logic_error("a dialog runs only while an application object exists");
+    Screen& screen = screenOf();
     if (running_)
         throw std::logic_error("a dialog cannot run inside its own run");
     RunGuard guard(*this);
     ended_ = false;
     endCode_ = 0;
-    minimized_ = false;
     createWindow();
     visible_ = true;
     if (ToolkitObserver* observer = toolkitObserver())
@@ -92,35 +66,35 @@ int Dialog::runModal() {
     guarded([&] {
         updateData(false);
         if (onInitDialog() && !focus_)
-            moveFocus(true);
+            moveFocus(*this, true);
     });
     while (!ended_) {
         repaintNow();
-        const std::optional<Event> event = screen->waitForEvent(nextTick());
+        const std::optional<Event> event = screen.waitForEvent(nextTick());
         if (event)
             guarded([&] { handleEvent(*event); });
         else
-            runDueTicks(screen->now());
+            runDueTicks(screen.now());
     }
     return endCode_;
 }
 
-// The window of one run: its controls from the template, its system menu and
-// its place on the screen.
+void Dialog::tearDown() {
+    running_ = false;
+    visible_ = false;
+    focus_ = nullptr;
+    mouse_.release();
+    frame_.systemMenu().close();
+    controls_.clear();
+}
+
+// The window of one run: its controls from the template, its frame and its
+// place on the screen.
 void Dialog::createWindow() {
+    frame_.reset();
     controls_.clear();
     for (const ControlTemplate& row : template_.controls)
         controls_.push_back(makeControl(*this, row));
-
-    systemMenu_.clear();
-    if (template_.hasSystemMenu()) {
-        if (template_.hasMinimizeBox()) {
-            systemMenu_.appendItem(SC_RESTORE, "&Restore");
-            systemMenu_.appendItem(SC_MINIMIZE, "Mi&nimize");
-            systemMenu_.setEnabled(SC_RESTORE, false);
-        }
-        systemMenu_.appendItem(SC_CLOSE, "&Close");
-    }
     placeWindow();
 }
 
@@ -128,7 +102,7 @@ void Dialog::endDialog(int code) {
     endCode_ = code;
     ended_ = true;
     visible_ = false;
-    systemMenu_.close();
+    frame_.systemMenu().close();
     repaintNow();
 }
 
@@ -147,49 +121,26 @@ void Dialog::onCancel() {
     endDialog(IDCANCEL);
 }
 
+// Centred over the owner while it shows, else over the screen.
 void Dialog::placeWindow() {
-    Screen* screen = currentScreen();
-    const Size screenSize = screen ? screen->size() : Size{80, 24};
-    const Size client = units::toCells({0, 0, template_.rect.width, template_.rect.height}).size();
-    const int width = client.width + 2;
-    const int height = client.height + 2;
-    Rect over{0, 0, screenSize.width, screenSize.height};
+    const Screen& screen = screenOf();
+    std::optional<Rect> over;
     if (owner_ && owner_->isRunning() && owner_->isVisible() && !owner_->isMinimized())
         over = owner_->windowRect();
-    int x = over.x + (over.width - width) / 2;
-    int y = over.y + (over.height - height) / 2;
-    x = std::max(0, std::min(x, screenSize.width - width));
-    y = std::max(0, std::min(y, screenSize.height - height));
-    window_ = {x, y, width, height};
+    frame_.place(screen.look(), screen.size(), over);
 }
 
 Rect Dialog::clientRect() const {
-    return clientOf(window_);
+    return frame_.clientRect(look());
 }
 Rect Dialog::closeBox() const {
-    return closeBoxOf(window_, framePartsOf(template_, true));
+    return frame_.closeBox(look());
 }
 Rect Dialog::minimizeBox() const {
-    return minimizeBoxOf(window_, framePartsOf(template_, true));
+    return frame_.minimizeBox(look());
 }
 Rect Dialog::systemMenuBox() const {
-    return systemMenuBoxOf(window_, framePartsOf(template_, true));
-}
-
-void Dialog::minimize() {
-    if (!template_.hasMinimizeBox() || minimized_)
-        return;
-    minimized_ = true;
-    systemMenu_.setEnabled(SC_RESTORE, true);
-    systemMenu_.setEnabled(SC_MINIMIZE, false);
-}
-
-void Dialog::restore() {
-    if (!minimized_)
-        return;
-    minimized_ = false;
-    systemMenu_.setEnabled(SC_RESTORE, false);
-    systemMenu_.setEnabled(SC_MINIMIZE, true);
+    return frame_.systemMenuBox(look());
 }
 
 // ---------------------------------------------------------------------------
@@ -214,39 +165,16 @@ int Dialog::defaultId() const {
     return IDOK;
 }
 
-Control* Dialog::tabStopAfter(const Control* from, bool forward) const {
-    const auto count = static_cast<int>(controls_.size());
-    if (count == 0)
-        return nullptr;
-    int start = forward ? -1 : count;
-    for (int i = 0; i < count; ++i)
-        if (controls_[static_cast<std::size_t>(i)].get() == from)
-            start = i;
-    for (int step = 1; step <= count; ++step) {
-        const int index = ((start + (forward ? step : -step)) % count + count) % count;
-        Control* candidate = controls_[static_cast<std::size_t>(index)].get();
-        if (candidate->isTabStop() && candidate->isVisible() && candidate->isEnabled() &&
-            candidate->canFocus())
-            return candidate;
-    }
-    return nullptr;
-}
-
-void Dialog::moveFocus(bool forward) {
-    if (Control* next = tabStopAfter(focus_, forward))
-        focus_ = next;
-}
-
 // ---------------------------------------------------------------------------
-// The dialog manager: keys before the focused control, then the mouse
+// Input: keys through the dialog manager's rules, then the mouse
 
 void Dialog::handleEvent(const Event& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        handleKey(*key);
+        handleDialogKey(*this, *key);
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
-        handleMouse(*mouse);
+        mouse_.handle(*this, *mouse);
     } else if (const auto* paste = std::get_if<PasteEvent>(&event)) {
-        if (focus_ && !minimized_ && !systemMenu_.isOpen())
+        if (focus_ && !isMinimized() && !isSystemMenuOpen())
             focus_->onPaste(*paste);
     } else if (std::holds_alternative<ResizeEvent>(event)) {
         // Every window is placed again, owners first, so that each stays
@@ -254,207 +182,6 @@ void Dialog::handleEvent(const Event& event) {
         for (Dialog* dialog : running())
             dialog->placeWindow();
     }
-}
-
-namespace {
-
-bool isSpace(const KeyEvent& key) {
-    return key.key == Key::space || (key.key == Key::character && key.byte == ' ');
-}
-
-bool noModifiers(const KeyEvent& key) {
-    return key.modifiers == Modifiers{};
-}
-
-}  // namespace
-
-void Dialog::handleKey(const KeyEvent& key) {
-    if (isCtrlLetter(key, 'c')) {
-        // Copy in an answer field; anywhere else the terminal's old meaning:
-        // the program ends.
-        const bool copied = focus_ && !minimized_ && !systemMenu_.isOpen() && focus_->onKey(key);
-        if (!copied)
-            Application::instance().screen().interrupt();
-        return;
-    }
-    if (systemMenu_.isOpen()) {
-        handleMenuKey(key);
-        return;
-    }
-    if (key.key == Key::f1 && noModifiers(key)) {
-        Application& app = Application::instance();
-        if (Dialog* main = app.mainWindow())
-            main->command(ID_HELP);
-        else
-            app.onCommand(ID_HELP);
-        return;
-    }
-    if (isSpace(key) && key.modifiers.alt) {
-        if (template_.hasSystemMenu())
-            systemMenu_.open();
-        return;
-    }
-    if (minimized_) {
-        if (key.key == Key::enter)
-            restore();
-        return;
-    }
-    switch (key.key) {
-        case Key::tab:
-            if (!key.modifiers.alt && !key.modifiers.ctrl)
-                moveFocus(!key.modifiers.shift);
-            return;
-        case Key::enter:
-            if (focus_ && focus_->isPushButton())
-                focus_->activate();
-            else
-                pressDefault();
-            return;
-        case Key::escape:
-            command(IDCANCEL);
-            return;
-        default:
-            break;
-    }
-    if (key.key == Key::character && key.modifiers.alt) {
-        pressMnemonic(static_cast<char>(key.byte));
-        return;
-    }
-    if (isSpace(key) && focus_ && !focus_->wantsCharacters()) {
-        focus_->activate();
-        return;
-    }
-    if (focus_ && focus_->onKey(key))
-        return;
-    if (key.key == Key::character && !key.modifiers.ctrl && (!focus_ || !focus_->wantsCharacters()))
-        pressMnemonic(static_cast<char>(key.byte));
-}
-
-bool Dialog::handleMenuKey(const KeyEvent& key) {
-    if (const std::optional<unsigned> chosen = systemMenu_.onKey(key)) {
-        systemCommand(*chosen);
-        return true;
-    }
-    return false;
-}
-
-void Dialog::pressMnemonic(char letter) {
-    const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (const auto& c : controls_) {
-        if (!c->isVisible() || !c->isEnabled() || c->mnemonic() != wanted)
-            continue;
-        if (c->kind() == ControlKind::staticText || c->kind() == ControlKind::groupBox) {
-            // A label's mnemonic moves to the next tab stop after it.
-            if (Control* next = tabStopAfter(c.get(), true))
-                focus_ = next;
-            return;
-        }
-        if (!c->isPushButton())
-            setFocus(c.get());
-        c->activate();
-        return;
-    }
-}
-
-void Dialog::pressDefault() {
-    const int id = defaultId();
-    if (Control* button = control(id); button && !button->isEnabled())
-        return;
-    command(id);
-}
-
-void Dialog::handleMouse(const MouseEvent& mouse) {
-    const Point p = mouse.at;
-    const Rect client = clientRect();
-    const Point local{p.x - client.x, p.y - client.y};
-
-    if (mouse.button == wheelUpButton || mouse.button == wheelDownButton) {  // to the list under it
-        if (minimized_ || systemMenu_.isOpen())
-            return;
-        for (const auto& c : controls_) {
-            if (!c->isVisible() || !c->rect().contains(local))
-                continue;
-            c->onMouse(mouse, {local.x - c->rect().x, local.y - c->rect().y});
-            return;
-        }
-        return;
-    }
-    if (mouse.button != 1)
-        return;
-
-    if (systemMenu_.isOpen()) {
-        if (mouse.action != MouseAction::press)
-            return;
-        const Rect area = systemMenuArea();
-        if (area.contains(p)) {
-            if (auto chosen = systemMenu_.onClick({p.x - area.x, p.y - area.y}))
-                systemCommand(*chosen);
-        } else {
-            systemMenu_.close();
-        }
-        return;
-    }
-
-    if (minimized_) {
-        if (mouse.action == MouseAction::release && minimizedRect().contains(p))
-            restore();
-        return;
-    }
-
-    if (mouse.action == MouseAction::press) {
-        captured_ = nullptr;
-        if (!window_.contains(p))
-            return;
-        if (template_.hasCaption() && p.y == window_.y)
-            return;  // the caption acts on release
-        for (const auto& c : controls_) {
-            if (!c->isVisible() || !c->isEnabled() || !c->rect().contains(local))
-                continue;
-            const Point at{local.x - c->rect().x, local.y - c->rect().y};
-            if (!c->onMouse(mouse, at))
-                continue;
-            captured_ = c.get();
-            captureInside_ = true;
-            setFocus(c.get());
-            return;
-        }
-        return;
-    }
-
-    if (mouse.action == MouseAction::drag) {
-        // Only the control the button went down on follows the pointer.
-        if (captured_)
-            captured_->onMouse(mouse,
-                               {local.x - captured_->rect().x, local.y - captured_->rect().y});
-        return;
-    }
-
-    // Release.
-    if (Control* pressed = captured_) {
-        captured_ = nullptr;
-        const Point at{local.x - pressed->rect().x, local.y - pressed->rect().y};
-        pressed->onMouse(mouse, at);
-        if (pressed->rect().contains(local))
-            pressed->activate();
-        return;
-    }
-    if (!window_.contains(p))
-        return;
-    if (template_.hasCaption() && p.y == window_.y) {
-        if (closeBox().contains(p))
-            systemCommand(SC_CLOSE);
-        else if (minimizeBox().contains(p))
-            systemCommand(SC_MINIMIZE);
-        else if (systemMenuBox().contains(p))
-            systemMenu_.open();
-        return;
-    }
-    for (const auto& c : controls_)
-        if (c->isVisible() && c->takesMouse() && c->rect().contains(local))
-            return;  // the control had the click, not the dialog
-    Message message{WM_LBUTTONUP, 0,
-                    makeLong(static_cast<unsigned>(local.x), static_cast<unsigned>(local.y))};
-    deliver(message);
 }
 
 // ---------------------------------------------------------------------------
@@ -472,7 +199,7 @@ void Dialog::command(int id, int code) {
 
 void Dialog::systemCommand(unsigned id, LParam position) {
     guarded([&] {
-        systemMenu_.close();
+        frame_.systemMenu().close();
         Message message{WM_SYSCOMMAND, id, position};
         deliver(message);
     });
@@ -593,33 +320,59 @@ int messageBox(std::string_view text, MessageBoxIcon icon) {
 // ---------------------------------------------------------------------------
 // Painting
 
-void Dialog::paintDesktop(Canvas& canvas) {
-    canvas.fill(canvas.bounds(), Cell{U' ', palette::windowText, palette::desktop});
-    const auto stack = running();
-    for (Dialog* dialog : stack)
-        if (dialog->visible_)
-            dialog->paint(canvas);
-}
-
 void Dialog::repaintNow() {
     Screen* screen = currentScreen();
     if (!screen)
         return;
-    Frame frame{Canvas(screen->size()), std::nullopt, Rect{}};
-    paintDesktop(frame.canvas);
-    if (Dialog* top = active(); top && top->visible_)
-        frame.caret = top->caretCell();
-    for (const Dialog* dialog : running())
+    std::vector<ShownWindow> windows;
+    for (Dialog* dialog : running())
         if (dialog->visible_)
-            frame.windows = frame.windows.united(dialog->shownRect());
-    screen->present(frame);
+            dialog->addShownWindows(windows);
+    screen->present(windows);
+}
+
+void Dialog::addShownWindows(std::vector<ShownWindow>& windows) {
+    const Screen& screen = screenOf();
+    const bool takesInput = active() == this;
+    Application* app = Application::current();
+    Dialog* self = this;  // painting runs the dialog's WM_PAINT
+
+    ShownWindow window;
+    window.key = this;
+    window.caption = std::string(template_.caption);
+    window.takesInput = takesInput;
+    window.staysOnTop = hasStyle(template_.style, DS_SYSMODAL);
+    if (app && app->mainWindow() == this)
+        window.icon = bigIcon_;
+    if (isMinimized()) {
+        window.kind = WindowKind::minimizedTile;
+        window.rect = frame_.tile(screen.look(), screen.size());
+        window.minimized = true;
+        window.paint = [self](Painter& painter) { self->paintMinimized(painter); };
+    } else {
+        window.rect = frame_.rect();
+        if (takesInput)
+            window.caret = caretInWindow();
+        window.paint = [self](Painter& painter) { self->paintWindow(painter); };
+    }
+    windows.push_back(std::move(window));
+
+    if (!isSystemMenuOpen())
+        return;
+    ShownWindow menu;
+    menu.key = &frame_.systemMenu();
+    menu.kind = WindowKind::menu;
+    menu.rect = frame_.systemMenuArea(screen.look(), screen.size());
+    menu.takesInput = false;
+    menu.staysOnTop = window.staysOnTop;
+    menu.paint = [self](Painter& painter) { self->frame_.paintSystemMenu(painter); };
+    windows.push_back(std::move(menu));
 }
 
 PaintState Dialog::paintStateOf(const Control& c) const {
     PaintState state;
-    state.threeD = look().threeD;
     state.focused = focus_ == &c;
-    state.pressed = captured_ == &c && captureInside_;
+    state.pressed = mouse_.holds(c);
     if (c.isPushButton()) {
         const bool buttonFocused = focus_ && focus_->isPushButton();
         state.isDefault = buttonFocused ? focus_ == &c : c.id() == defaultId();
@@ -627,56 +380,33 @@ PaintState Dialog::paintStateOf(const Control& c) const {
     return state;
 }
 
-void Dialog::paint(Canvas& canvas) {
-    if (minimized_) {
-        paintMinimized(canvas);
-        return;
-    }
-    const bool isActive = active() == this;
-    paintWindowFrame(canvas, window_, cp1252::toUnicode(template_.caption),
-                     framePartsOf(template_, isActive));
-    const Rect client = clientRect();
-    const Rect saved = canvas.clip();
-    canvas.setClip(client.intersected(saved));
+void Dialog::paintWindow(Painter& painter) {
+    frame_.paint(painter, active() == this, smallIcon_);
+    const Point windowOrigin = painter.origin();
+    const Rect window = frame_.rect();
+    const Rect client = clientRect().translated(-window.x, -window.y);
+    const Rect saved = painter.clip();
+    painter.setOrigin({windowOrigin.x + client.x, windowOrigin.y + client.y});
+    painter.setClip(client.translated(windowOrigin.x, windowOrigin.y).intersected(saved));
     for (const auto& c : controls_)
         if (c->isVisible())
-            c->paint(canvas, client.origin(), paintStateOf(*c));
-    paintCanvas_ = &canvas;
+            c->paint(painter, paintStateOf(*c));
+    // Pixels of the client area as the template's units give them.
+    const Size pixels{template_.rect.width * 3 / 2, template_.rect.height * 13 / 8};
+    paintTarget_ = {&painter, {0, 0, client.width, client.height}, pixels};
     Message paint{WM_PAINT};
     deliver(paint);
-    paintCanvas_ = nullptr;
-    canvas.setClip(saved);
-    if (systemMenu_.isOpen())
-        systemMenu_.paint(canvas, systemMenuArea().origin());
+    paintTarget_ = {};
+    painter.setClip(saved);
+    painter.setOrigin(windowOrigin);
 }
 
-Rect Dialog::minimizedRect() const {
-    Screen* screen = currentScreen();
-    const int height = screen ? screen->size().height : 24;
-    const Size tile = units::pictureCells(minimizedClientPixels, minimizedClientPixels);
-    return {1, height - tile.height - 2, tile.width + 2, tile.height + 1};
-}
-
-// The open system menu drops from its box, or rises above the tile while minimised.
-Rect Dialog::systemMenuArea() const {
-    const Size popup = systemMenu_.popupSize();
-    if (minimized_) {
-        const Rect tile = minimizedRect();
-        return {tile.x, tile.y - popup.height, popup.width, popup.height};
-    }
-    return {window_.x + 1, window_.y + 1, popup.width, popup.height};
-}
-
-// Where the dialog stands on the screen, with its system menu while it is open.
-Rect Dialog::shownRect() const {
-    const Rect window = minimized_ ? minimizedRect() : window_;
-    return systemMenu_.isOpen() ? window.united(systemMenuArea()) : window;
-}
-
-void Dialog::paintMinimized(Canvas& canvas) {
-    const Rect tile = minimizedRect();
-    canvas.fill(tile, Cell{U' ', palette::captionText, palette::desktop});
-    paintCanvas_ = &canvas;
+void Dialog::paintMinimized(Painter& painter) {
+    const Screen& screen = screenOf();
+    const Rect tile = frame_.tile(screen.look(), screen.size());
+    frame_.paintTile(painter, tile.size());
+    const Rect client = screen.look().minimizedTileClient(tile).translated(-tile.x, -tile.y);
+    paintTarget_ = {&painter, client, {minimizedClientPixels, minimizedClientPixels}};
     Message paint{WM_PAINT};
     if (!onMessage(paint) && bigIcon_) {
         PaintContext context(*this);
@@ -684,46 +414,18 @@ void Dialog::paintMinimized(Canvas& canvas) {
         const int y = (context.clientRect().height - getSystemMetrics(SM_CYICON) + 1) / 2;
         context.drawIcon(x, y, bigIcon_);
     }
-    paintCanvas_ = nullptr;
-    // The caption under the tile.
-    const std::u32string caption = cp1252::toUnicode(template_.caption);
-    const Rect label{tile.x, tile.bottom() - 1, tile.width, 1};
-    const Rect saved = canvas.clip();
-    canvas.setClip(label.intersected(saved));
-    canvas.fill(label, Cell{U' ', palette::captionText, palette::activeCaption});
-    canvas.text(label.origin(), caption, palette::captionText, palette::activeCaption);
-    canvas.setClip(saved);
-    if (systemMenu_.isOpen())
-        systemMenu_.paint(canvas, systemMenuArea().origin());
+    paintTarget_ = {};
 }
 
-std::optional<Point> Dialog::caretCell() const {
-    if (!focus_ || minimized_ || systemMenu_.isOpen() || !focus_->isVisible())
+std::optional<Point> Dialog::caretInWindow() const {
+    if (!focus_ || isMinimized() || isSystemMenuOpen() || !focus_->isVisible())
         return std::nullopt;
     const std::optional<Point> at = focus_->caret();
     if (!at)
         return std::nullopt;
     const Rect client = clientRect();
-    return Point{client.x + at->x, client.y + at->y};
-}
-
-// ---------------------------------------------------------------------------
-// Timers
-
-std::optional<Clock::time_point> Dialog::nextTick() const {
-    std::optional<Clock::time_point> earliest;
-    for (const Dialog* dialog : running())
-        for (const auto& c : dialog->controls_)
-            if (const auto tick = c->nextTick(); tick && (!earliest || *tick < *earliest))
-                earliest = tick;
-    return earliest;
-}
-
-void Dialog::runDueTicks(Clock::time_point now) {
-    for (Dialog* dialog : running())
-        for (const auto& c : dialog->controls_)
-            if (const auto tick = c->nextTick(); tick && *tick <= now)
-                c->onTick(now);
+    const Rect window = frame_.rect();
+    return Point{client.x - window.x + at->x, client.y - window.y + at->y};
 }
 
 }  // namespace ui

@@ -62,12 +62,15 @@
 
 #include "ui/control.h"
 #include "ui/data_exchange.h"
+#include "ui/dialog_mouse.h"
 #include "ui/dialog_template.h"
 #include "ui/event.h"
 #include "ui/icon.h"
 #include "ui/message_table.h"
 #include "ui/messages.h"
+#include "ui/shown_window.h"
 #include "ui/system_menu.h"
+#include "ui/window_frame.h"
 
 namespace ui {
 
@@ -119,17 +122,20 @@ class Dialog {
     bool isVisible() const { return visible_; }
     bool hasEnded() const { return ended_; }
     int endCode() const { return endCode_; }
-    bool isMinimized() const { return minimized_; }
-    void minimize();
-    void restore();
+    bool isMinimized() const { return frame_.isMinimized(); }
+    void minimize() { frame_.minimize(); }
+    void restore() { frame_.restore(); }
 
-    // The window on the screen, its frame included, and its client area (cells).
-    Rect windowRect() const { return window_; }
+    // How the screen measures: the units of every rectangle below.
+    const Look& look() const;
+    // The window on the screen, its frame included, and its client area.
+    Rect windowRect() const { return frame_.rect(); }
     Rect clientRect() const;
-    // The boxes of the caption row, in screen cells (empty if absent).
+    // The boxes of the caption, on the screen (empty if absent).
     Rect closeBox() const;
     Rect minimizeBox() const;
     Rect systemMenuBox() const;
+    const WindowFrame& windowFrame() const { return frame_; }
 
     // The controls of the running dialog, in tab order.
     std::span<const std::unique_ptr<Control>> controls() const { return controls_; }
@@ -144,19 +150,21 @@ class Dialog {
     // The button that Enter presses when no push button has the focus.
     int defaultId() const;
 
-    SystemMenu& systemMenu() { return systemMenu_; }
-    const SystemMenu& systemMenu() const { return systemMenu_; }
-    bool isSystemMenuOpen() const { return systemMenu_.isOpen(); }
+    SystemMenu& systemMenu() { return frame_.systemMenu(); }
+    const SystemMenu& systemMenu() const { return frame_.systemMenu(); }
+    bool isSystemMenuOpen() const { return frame_.systemMenu().isOpen(); }
     Icon icon(bool big) const { return big ? bigIcon_ : smallIcon_; }
 
     // The running dialogs, outermost first, and the innermost one.
     static std::span<Dialog* const> running();
     static Dialog* active();
 
-    // Paints the whole screen and presents it at once (the progress bar does
-    // this from inside a handler).
+    // Shows every running dialog's windows on the screen at once (the
+    // progress bar does this from inside a handler).
     static void repaintNow();
-    static void paintDesktop(Canvas& canvas);
+    // The windows this dialog shows now: its window or its minimised tile,
+    // and its open system menu.
+    void addShownWindows(std::vector<ShownWindow>& windows);
 
   protected:
     // Called once the controls hold their data. True: the focus goes to the
@@ -178,20 +186,13 @@ class Dialog {
 
   private:
     friend class PaintContext;
-
-    class RunGuard;
+    friend class RunGuard;
 
     void createWindow();
-
-    // The dialog manager.
+    void placeWindow();
+    // What is left of a run once it is over: no controls, no focus, hidden.
+    void tearDown();
     void handleEvent(const Event& event);
-    void handleKey(const KeyEvent& key);
-    void handleMouse(const MouseEvent& mouse);
-    bool handleMenuKey(const KeyEvent& key);
-    void pressMnemonic(char letter);
-    void moveFocus(bool forward);
-    Control* tabStopAfter(const Control* from, bool forward) const;
-    void pressDefault();
 
     // Message delivery.
     MessageResult deliver(Message& message);
@@ -200,36 +201,34 @@ class Dialog {
     void guarded(const std::function<void()>& action);
     void showFileError(const std::exception& error, std::string_view cause, std::string_view file);
 
-    // Painting.
-    void paint(Canvas& canvas);
-    void paintMinimized(Canvas& canvas);
+    // Painting, with the window's (or the tile's) top-left at the painter's origin.
+    void paintWindow(Painter& painter);
+    void paintMinimized(Painter& painter);
     PaintState paintStateOf(const Control& control) const;
-    std::optional<Point> caretCell() const;
-    Rect minimizedRect() const;
-    Rect systemMenuArea() const;
-    Rect shownRect() const;
-    void placeWindow();
+    // Where the caret stands, relative to the window's top-left.
+    std::optional<Point> caretInWindow() const;
 
-    // Timers.
-    std::optional<Clock::time_point> nextTick() const;
-    void runDueTicks(Clock::time_point now);
+    // Where a WM_PAINT handler's PaintContext paints: the client area (or the
+    // tile's icon place) relative to the painter's origin, and its size in pixels.
+    struct PaintTarget {
+        Painter* painter = nullptr;
+        Rect client;
+        Size pixels;
+    };
 
     const DialogTemplate& template_;
     Dialog* owner_;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focus_ = nullptr;
-    Control* captured_ = nullptr;  // the control the mouse went down on
-    bool captureInside_ = false;
-    SystemMenu systemMenu_;
-    Rect window_;
+    WindowFrame frame_;
+    DialogMouse mouse_;
     Icon bigIcon_;
     Icon smallIcon_;
     bool running_ = false;
     bool visible_ = false;
     bool ended_ = false;
-    bool minimized_ = false;
     int endCode_ = 0;
-    Canvas* paintCanvas_ = nullptr;  // set while the dialog paints itself
+    PaintTarget paintTarget_;  // set while the dialog paints itself
 };
 
 // A message box owned by the active dialog.

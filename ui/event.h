@@ -57,7 +57,7 @@ enum class MouseAction {
 
 struct MouseEvent {
     MouseAction action = MouseAction::press;
-    Point at;        // the cell under the pointer
+    Point at;        // under the pointer, in the screen's look's units
     int button = 1;  // 1 is the left button
     Modifiers modifiers;
 };

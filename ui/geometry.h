@@ -1,6 +1,7 @@
 #pragma once
 
-// Points, sizes and rectangles in terminal cells (columns and rows).
+// Points, sizes and rectangles in a look's units: terminal cells (columns and
+// rows) or pixels.
 
 namespace ui {
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "ui/application.h"
+#include "ui/looks/cell_look.h"
 #include "ui/text_layout.h"
 
 namespace ui {
 
 namespace {
 
-constexpr int widestLine = 60;  // columns of text before a box wraps
-constexpr int buttonWidth = 10;
+constexpr int widestLine = 60;   // characters of text before a box wraps
+constexpr int buttonWidth = 10;  // characters
 
 std::string_view iconGlyphs(MessageBoxIcon icon) {
     switch (icon) {
@@ -26,6 +27,13 @@ std::string_view iconGlyphs(MessageBoxIcon icon) {
     return "";
 }
 
+// The look of the screen the box will show on (cells where there is none yet).
+const Look& screenLook() {
+    static const CellLook cells;
+    Application* app = Application::current();
+    return app ? app->screen().look() : cells;
+}
+
 std::string titleCaption() {
     Application* app = Application::current();
     return app ? app->title() : std::string();
@@ -33,36 +41,51 @@ std::string titleCaption() {
 
 }  // namespace
 
+// The box is laid out in dialog units on a grid of character rooms, three
+// units across and eight down, around its text as the screen's look measures
+// it, so that it fits the text in cells and in pixels alike.
 MessageBoxLayout::MessageBoxLayout(std::string_view text, MessageBoxIcon icon)
     : text(text), caption(titleCaption()), icon(icon) {
+    constexpr int column = units::unitsPerColumn;
+    constexpr int row = units::unitsPerRow;
+    const Look& look = screenLook();
     // Message boxes show ampersands as typed.
-    const std::vector<GlyphLine> lines = layoutText(this->text, widestLine, false);
-    int textWidth = 1;
+    const int wrapWidth = look.place({0, 0, widestLine * column, row}).width;
+    const std::vector<GlyphLine> lines = layoutText(look, this->text, wrapWidth, false);
+    int widest = 0;
     for (const GlyphLine& line : lines)
-        textWidth = std::max(textWidth, static_cast<int>(line.size()));
-    const int textRows = std::max(1, static_cast<int>(lines.size()));
-    const int iconWidth = icon == MessageBoxIcon::none ? 0 : 5;
-    const int columns = std::max(
-        {textWidth + iconWidth + 4, buttonWidth + 4, static_cast<int>(caption.size()) + 8});
-    const int boxRows = textRows + 4;  // a blank row, the text, a blank row, the button
+        widest = std::max(widest, look.textWidth(plainText(line)));
+    const Size textSize =
+        look.toUnits({widest, static_cast<int>(lines.size()) * look.lineHeight()});
+    const int textWidth = std::max(textSize.width, column);
+    const int textHeight = std::max(textSize.height, row);
+    const int iconWidth = icon == MessageBoxIcon::none ? 0 : 5 * column;
+    const int captionWidth = look.toUnits({look.textWidth(caption), 0}).width;
+    const int width = std::max({textWidth + iconWidth + 4 * column, (buttonWidth + 4) * column,
+                                captionWidth + 8 * column});
+    const int height = textHeight + 4 * row;  // a blank row, the text, a blank row, the button
 
-    auto unitsOf = [](int x, int y, int width, int height) {
-        return units::UnitRect{x * units::unitsPerColumn, y * units::unitsPerRow,
-                               width * units::unitsPerColumn, height * units::unitsPerRow};
-    };
-    const int textLeft = 2 + iconWidth;
-    rows[0] = ControlTemplate{ControlKind::staticText, IDC_STATIC, this->text,
-                              unitsOf(textLeft, 1, columns - textLeft - 1, textRows),
+    const int textLeft = 2 * column + iconWidth;
+    rows[0] = ControlTemplate{ControlKind::staticText,
+                              IDC_STATIC,
+                              this->text,
+                              {textLeft, row, width - textLeft - column, textHeight},
                               WS_CHILD | WS_VISIBLE | SS_NOPREFIX};
-    rows[1] = ControlTemplate{ControlKind::pushButton, IDOK, "OK",
-                              unitsOf((columns - buttonWidth) / 2, textRows + 2, buttonWidth, 2),
+    rows[1] = ControlTemplate{ControlKind::pushButton,
+                              IDOK,
+                              "OK",
+                              {(width / column - buttonWidth) / 2 * column, textHeight + 2 * row,
+                               buttonWidth * column, 2 * row},
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON};
-    rows[2] = ControlTemplate{ControlKind::staticText, IDC_STATIC, iconGlyphs(icon),
-                              unitsOf(2, 1, 3, 1), WS_CHILD | WS_VISIBLE | SS_NOPREFIX};
+    rows[2] = ControlTemplate{ControlKind::staticText,
+                              IDC_STATIC,
+                              iconGlyphs(icon),
+                              {2 * column, row, 3 * column, row},
+                              WS_CHILD | WS_VISIBLE | SS_NOPREFIX};
     layout = DialogTemplate{
         messageBoxTemplateNumber,
         caption,
-        unitsOf(0, 0, columns, boxRows),
+        {0, 0, width, height},
         WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
         0,
         "MS Sans Serif",

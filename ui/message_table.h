@@ -42,7 +42,7 @@ using SysCommandHandler = void (D::*)(unsigned id, LParam position);  // WM_SYSC
 template <class D>
 using IconHandler = Icon (D::*)();  // WM_QUERYDRAGICON
 template <class D>
-using MouseHandler = void (D::*)(unsigned flags, Point at);  // WM_LBUTTONUP, client cells
+using MouseHandler = void (D::*)(unsigned flags, Point at);  // WM_LBUTTONUP, client area
 
 template <class D>
 using MessageHandler = std::variant<CommandHandler<D>, NotifyHandler<D>, SysCommandHandler<D>,

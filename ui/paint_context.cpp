@@ -1,7 +1,7 @@
 #include "ui/paint_context.h"
 
 #include "ui/dialog.h"
-#include "ui/picture_source.h"
+#include "ui/painter.h"
 
 namespace ui {
 
@@ -12,47 +12,36 @@ std::optional<PaintContext::DrawnIcon>& drawnIcon() {
     return last;
 }
 
-int cellX(int pixels) {
-    return units::columnOf(units::unitsFromPixelsX(pixels));
-}
-int cellY(int pixels) {
-    return units::rowOf(units::unitsFromPixelsY(pixels));
-}
-
 }  // namespace
 
-PaintContext::PaintContext(Dialog& dialog) : dialog_(dialog), canvas_(dialog.paintCanvas_) {
-    if (dialog.isMinimized()) {
-        const Rect tile = dialog.minimizedRect();
-        const Size client = units::pictureCells(minimizedClientPixels, minimizedClientPixels);
-        cells_ = {tile.x + 1, tile.y, client.width, client.height};
-        width_ = minimizedClientPixels;
-        height_ = minimizedClientPixels;
-    } else {
-        cells_ = dialog.clientRect();
-        width_ = cells_.width * units::unitsPerColumn * 3 / 2;
-        height_ = cells_.height * units::unitsPerRow * 13 / 8;
-    }
-}
+PaintContext::PaintContext(Dialog& dialog)
+    : painter_(dialog.paintTarget_.painter),
+      client_(dialog.paintTarget_.client),
+      width_(dialog.paintTarget_.pixels.width),
+      height_(dialog.paintTarget_.pixels.height) {}
 
 PaintContext::~PaintContext() = default;
 
 void PaintContext::drawIcon(int x, int y, Icon icon) {
     drawnIcon() = DrawnIcon{x, y, icon};
-    if (!canvas_ || !icon)
+    if (!painter_ || !icon)
         return;
-    const Size size = units::pictureCells(getSystemMetrics(SM_CXICON), getSystemMetrics(SM_CYICON));
-    const Rect at{cells_.x + cellX(x), cells_.y + cellY(y), size.width, size.height};
-    const Rect saved = canvas_->clip();
-    canvas_->setClip(cells_.intersected(saved));
-    if (!pictureSource().paintIcon(icon.resource, *canvas_, at))
-        canvas_->fill(at, Cell{U'▒', palette::navy, palette::buttonFace});
-    canvas_->setClip(saved);
+    const Look& look = painter_->look();
+    const Point from = look.fromPixels({x, y});
+    const Point size = look.fromPixels({getSystemMetrics(SM_CXICON), getSystemMetrics(SM_CYICON)});
+    const Rect at{client_.x + from.x, client_.y + from.y, size.x, size.y};
+    const Rect saved = painter_->clip();
+    const Point origin = painter_->origin();
+    painter_->setClip(client_.translated(origin.x, origin.y).intersected(saved));
+    if (!painter_->picture(
+            at, PictureRef{PictureRef::Kind::icon, icon.resource, 0, getSystemMetrics(SM_CXICON)}))
+        painter_->placeholder(at, {});
+    painter_->setClip(saved);
 }
 
 void PaintContext::eraseBackground() {
-    if (canvas_)
-        canvas_->fill(cells_, Cell{U' ', palette::windowText, palette::desktop});
+    if (painter_)
+        painter_->fillDesktop(client_);
 }
 
 const std::optional<PaintContext::DrawnIcon>& PaintContext::lastDrawnIcon() {

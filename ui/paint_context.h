@@ -1,17 +1,22 @@
 #pragma once
 
-#include "ui/canvas.h"
+#include <optional>
+
+#include "ui/geometry.h"
 #include "ui/icon.h"
 #include "ui/messages.h"
+#include "ui/painter.h"
 
-// The device context of a minimised dialog's WM_PAINT: begin painting when it
-// is made, end painting when it goes. Its coordinates are pixels of the icon
-// tile (36 x 36), so that the usual centring arithmetic on SM_CXICON and
-// SM_CYICON holds.
+// The device context of a dialog's WM_PAINT: begin painting when it is made,
+// end painting when it goes. Its coordinates are pixels (of the icon tile,
+// 36 x 36, while the dialog is minimised), so that the usual centring
+// arithmetic on SM_CXICON and SM_CYICON holds; the screen's look turns them
+// into its own units.
 
 namespace ui {
 
 class Dialog;
+class Painter;
 
 class PaintContext {
   public:
@@ -39,14 +44,10 @@ class PaintContext {
     static const std::optional<DrawnIcon>& lastDrawnIcon();
 
   private:
-    Dialog& dialog_;
-    Canvas* canvas_;
-    Rect cells_;
+    Painter* painter_;  // none outside the dialog's painting
+    Rect client_;       // in the look's units, relative to the painter's origin
     int width_;
     int height_;
 };
-
-// The client size of a minimised dialog's tile, in pixels.
-inline constexpr int minimizedClientPixels = 36;
 
 }  // namespace ui

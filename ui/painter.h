@@ -29,7 +29,7 @@ struct Label {
     bool prefix = true;
 };
 
-enum class FrameShape { raised, sunken, etched };
+enum class FrameShape { raised, sunken, etched, flat };  // flat: one line (WS_BORDER)
 enum class TextAlign { left, centre };
 
 struct ButtonState {
@@ -64,6 +64,7 @@ struct ListHit {
 
 struct CaptionState {
     std::string_view caption;
+    bool titleBar = true;  // false: a plain border instead of the caption bar
     bool active = true;
     bool systemMenu = false;  // the box at the left
     bool minimizeBox = false;
@@ -94,6 +95,9 @@ struct FrameMetrics {
     int captionHeight = 1;  // the top, caption bar included (a border when there is none)
 };
 
+// The client size of a minimised dialog's tile, in pixels: an icon and its margin.
+inline constexpr int minimizedClientPixels = 36;
+
 class Look {
   public:
     virtual ~Look() = default;
@@ -107,6 +111,9 @@ class Look {
     virtual Size pictureSize(units::UnitRect at, Size pixels) const = 0;
     // A picture's size in pixels in the look's units (the icon in a client area).
     virtual Point fromPixels(Point pixels) const = 0;
+    // A size in the look's units as dialog units, rounded up: what a template
+    // needs to hold it (the message box sizes itself so).
+    virtual Size toUnits(Size size) const = 0;
 
     // Text.
     virtual int textWidth(std::string_view text) const = 0;
@@ -118,12 +125,20 @@ class Look {
     virtual Rect systemMenuBox(Size window, const CaptionState& caption) const = 0;
     virtual Rect minimizeBox(Size window, const CaptionState& caption) const = 0;
     virtual Rect closeBox(Size window, const CaptionState& caption) const = 0;
+    // A minimised dialog's tile on a desktop of this size, and the part of
+    // the tile that its WM_PAINT paints (the icon's place).
+    virtual Rect minimizedTile(Size desktop) const = 0;
+    virtual Rect minimizedTileClient(Rect tile) const = 0;
 
     // Controls' insides.
     virtual Rect editTextArea(Rect field) const = 0;  // where an edit field's text goes
     virtual int listRowHeight() const = 0;
     virtual ListHit listHit(Rect list, const ListState& state, Point at) const = 0;
     virtual int checkBoxLabelOffset() const = 0;  // from the box's left to the label's
+    // Where a terminal's cursor stands while the control has the focus;
+    // nothing where the look shows the focus otherwise.
+    virtual std::optional<Point> pushButtonCaret(Rect button, Label label) const = 0;
+    virtual std::optional<Point> checkBoxCaret(Rect box, Label label) const = 0;
 
     // The system menu's popup.
     virtual Size menuSize(std::span<const MenuState::Item> items) const = 0;
@@ -152,10 +167,16 @@ class Painter {
     virtual void list(Rect r, const ListState& state) = 0;
     virtual void groupBox(Rect r, Label label) = 0;
     virtual void progressBar(Rect r, int low, int high, int position) = 0;
-    virtual void text(Rect r, Label label, TextAlign align, bool enabled = true) = 0;
-    virtual void picture(Rect r, const PictureRef& picture) = 0;
+    // Lines wrapped at words to the width, by the look's measure; with
+    // `middle`, centred in the height as well.
+    virtual void text(Rect r, Label label, TextAlign align, bool enabled = true,
+                      bool middle = false) = 0;
+    // False when the picture cannot be painted (draw the placeholder then).
+    virtual bool picture(Rect r, const PictureRef& picture) = 0;
     virtual void placeholder(Rect r, std::string_view name) = 0;  // a picture that is missing
     virtual void menu(Rect r, const MenuState& state) = 0;
+    // A minimised dialog's tile: its background and the caption below the icon.
+    virtual void minimizedTile(Rect tile, std::string_view caption) = 0;
 };
 
 }  // namespace ui

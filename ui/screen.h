@@ -2,18 +2,16 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string_view>
 
-#include <span>
-#include <stdexcept>
-
-#include "ui/canvas.h"
 #include "ui/event.h"
 #include "ui/shown_window.h"
 
-// The one thing the toolkit knows of where it is shown. A screen paints the
-// frames it is given and delivers input; it knows nothing of dialogs. The
-// terminal screen shows them to people, the scripted screen drives tests.
+// The one thing the toolkit knows of where it is shown. A screen shows the
+// windows it is given and delivers input; it knows nothing of dialogs. The
+// terminal screen shows them to people, the scripted screen drives tests
+// (both are cell screens, ui/cell_screen.h).
 
 namespace ui {
 
@@ -26,18 +24,16 @@ class Screen {
     virtual ~Screen() = default;
 
     // How this screen measures and draws: cells, or pixels.
-    virtual const Look& look() const { throw std::logic_error("this screen has no look yet"); }
+    virtual const Look& look() const = 0;
 
-    // Shows the windows, bottom first. A cell screen composes them into one
-    // Frame and presents that; a desktop screen gives each its own window.
-    virtual void present(std::span<const ShownWindow> /*windows*/) {}
+    // Shows the windows, bottom first. Called after every change, also from
+    // inside a handler that has not returned yet (a progress bar moving). A
+    // cell screen composes them into one Frame; a desktop screen gives each
+    // its own window.
+    virtual void present(std::span<const ShownWindow> windows) = 0;
 
-    // Cells available for painting.
+    // The desktop's size, in the look's units.
     virtual Size size() const = 0;
-
-    // Shows a finished frame. Called after every change, also from inside a
-    // handler that has not returned yet (a progress bar moving).
-    virtual void present(const Frame& frame) = 0;
 
     // Waits until input arrives or the deadline passes (none: wait for input).
     // Returns nothing when the deadline passed first.
@@ -45,9 +41,6 @@ class Screen {
 
     // The screen's clock: real time on a terminal, a virtual clock in tests.
     virtual Clock::time_point now() const = 0;
-
-    // How many cells a Windows-1252 text takes; bounds what an edit field shows.
-    virtual int textWidth(std::string_view text) const { return static_cast<int>(text.size()); }
 
     // Rings the bell: input was refused (a character no field can hold).
     virtual void bell() {}

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/canvas.h"
 #include "ui/event.h"
+#include "ui/painter.h"
 
 // The window's system menu: the popup behind the box at the caption's left
 // (or Alt+Space). Choosing an item sends WM_SYSCOMMAND with its id.
@@ -36,11 +36,11 @@ class SystemMenu {
     // Keys while open: arrows move, Enter chooses, Esc closes, a mnemonic
     // letter chooses its item. Returns the chosen id, if any.
     std::optional<unsigned> onKey(const KeyEvent& key);
-    // A click at a cell of the popup (relative to it); returns the chosen id.
-    std::optional<unsigned> onClick(Point at);
+    // A click on the item of this index (-1: none); returns the chosen id.
+    std::optional<unsigned> choose(int index);
 
-    Size popupSize() const;
-    void paint(Canvas& canvas, Point origin) const;
+    // The items as a look measures and paints them (separators without text).
+    std::vector<MenuState::Item> shownItems() const;
 
   private:
     void step(int direction);

@@ -1,8 +1,9 @@
 #include "ui/text_layout.h"
 
 #include <cctype>
+#include <functional>
 
-#include "ui/cp1252.h"
+#include "ui/painter.h"
 
 namespace ui {
 
@@ -51,11 +52,24 @@ std::vector<GlyphLine> splitLines(const GlyphLine& all) {
     return lines;
 }
 
-void wrapLine(GlyphLine line, std::size_t width, std::vector<GlyphLine>& out) {
-    while (line.size() > width) {
+// How wide the first `count` glyphs of a line are.
+using Measure = std::function<int(const GlyphLine& line, std::size_t count)>;
+
+// How many glyphs from the start fit the width; at least one, so that a
+// glyph wider than the field still moves on.
+std::size_t fittingCount(const GlyphLine& line, int width, const Measure& measure) {
+    std::size_t count = 0;
+    while (count < line.size() && measure(line, count + 1) <= width)
+        ++count;
+    return count == 0 ? 1 : count;
+}
+
+void wrapLine(GlyphLine line, int width, const Measure& measure, std::vector<GlyphLine>& out) {
+    for (std::size_t fit = fittingCount(line, width, measure); fit < line.size();
+         fit = fittingCount(line, width, measure)) {
         // The last space at or before the width ends the line; the run of
         // spaces at the break is dropped on both sides.
-        std::size_t cut = width;
+        std::size_t cut = fit;
         while (cut > 0 && line[cut].byte != ' ')
             --cut;
         bool onlySpacesBefore = true;
@@ -64,8 +78,8 @@ void wrapLine(GlyphLine line, std::size_t width, std::vector<GlyphLine>& out) {
                 onlySpacesBefore = false;
         std::size_t end = cut;
         if (cut == 0 || onlySpacesBefore) {
-            cut = width;
-            end = width;
+            cut = fit;
+            end = fit;
         } else {
             while (end > 0 && line[end - 1].byte == ' ')
                 --end;
@@ -81,26 +95,47 @@ void wrapLine(GlyphLine line, std::size_t width, std::vector<GlyphLine>& out) {
     out.push_back(std::move(line));
 }
 
-}  // namespace
-
-std::vector<GlyphLine> layoutText(std::string_view text, int width, bool prefix, bool wrap) {
+std::vector<GlyphLine> layoutBy(std::string_view text, int width, bool prefix, bool wrap,
+                                const Measure& measure) {
     std::vector<GlyphLine> out;
     for (GlyphLine& line : splitLines(parseLabel(text, prefix))) {
         if (!wrap || width <= 0)
             out.push_back(std::move(line));
         else
-            wrapLine(std::move(line), static_cast<std::size_t>(width), out);
+            wrapLine(std::move(line), width, measure, out);
     }
     return out;
 }
 
-void drawGlyphs(Canvas& canvas, Point p, const GlyphLine& line, Color fg, Color bg,
-                CellStyle style) {
-    for (const Glyph& glyph : line) {
-        canvas.set(p, Cell{cp1252::toUnicode(glyph.byte), fg, bg,
-                           glyph.mnemonic ? style | CellStyle::underline : style});
-        ++p.x;
-    }
+}  // namespace
+
+std::vector<GlyphLine> layoutText(std::string_view text, int width, bool prefix, bool wrap) {
+    return layoutBy(text, width, prefix, wrap,
+                    [](const GlyphLine&, std::size_t count) { return static_cast<int>(count); });
+}
+
+std::vector<GlyphLine> layoutText(const Look& look, std::string_view text, int width, bool prefix,
+                                  bool wrap) {
+    return layoutBy(text, width, prefix, wrap, [&look](const GlyphLine& line, std::size_t count) {
+        return look.textWidth(
+            plainText(GlyphLine(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(count))));
+    });
+}
+
+std::vector<GlyphLine> paragraphLines(const Look& look, std::string_view text, int width,
+                                      bool prefix) {
+    std::vector<GlyphLine> lines = layoutText(look, text, width, prefix);
+    while (!lines.empty() && lines.back().empty() && lines.size() > 1)
+        lines.pop_back();
+    return lines;
+}
+
+std::string plainText(const GlyphLine& line) {
+    std::string text;
+    text.reserve(line.size());
+    for (const Glyph& glyph : line)
+        text.push_back(static_cast<char>(glyph.byte));
+    return text;
 }
 
 }  // namespace ui

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "ui/canvas.h"
+#include "ui/geometry.h"
 
-// How labels are laid out in cells: '&' marks the next letter as the mnemonic
-// ("&&" is one ampersand), each "\n" starts a new line, tabs stop every eight
-// columns, and lines wrap at spaces (a word wider than the field breaks).
+// How labels are laid out: '&' marks the next letter as the mnemonic ("&&" is
+// one ampersand), each "\n" starts a new line, tabs stop every eight
+// characters, and lines wrap at spaces (a word wider than the field breaks).
+// Widths are a look's: cells or pixels.
 
 namespace ui {
+
+class Look;
 
 struct Glyph {
     unsigned char byte = ' ';
@@ -23,14 +27,19 @@ GlyphLine parseLabel(std::string_view text, bool prefix = true);
 // The mnemonic letter of a label, lower-cased.
 std::optional<char> mnemonicOf(std::string_view text);
 
-// Lines of at most `width` cells; without `wrap`, lines only end at "\n".
+// Lines of at most `width` characters; without `wrap`, lines only end at "\n".
 std::vector<GlyphLine> layoutText(std::string_view text, int width, bool prefix = true,
                                   bool wrap = true);
+// The same, as wide as the look measures them.
+std::vector<GlyphLine> layoutText(const Look& look, std::string_view text, int width,
+                                  bool prefix = true, bool wrap = true);
+// A static text's lines: a final line break leaves no visible line behind it.
+std::vector<GlyphLine> paragraphLines(const Look& look, std::string_view text, int width,
+                                      bool prefix = true);
+
+// The glyphs' bytes, as the look measures them.
+std::string plainText(const GlyphLine& line);
 
 inline constexpr int tabStop = 8;
-
-// Writes one line of glyphs at p, mnemonics underlined; clipped to `clip`.
-void drawGlyphs(Canvas& canvas, Point p, const GlyphLine& line, Color fg, Color bg,
-                CellStyle style = CellStyle::plain);
 
 }  // namespace ui

@@ -1,15 +1,15 @@
-// The few toolkit-wide settings: the look, the picture source, the observer
+// The few toolkit-wide settings: the appearance, the picture source, the observer
 // and the system metrics.
 
-#include "ui/look.h"
+#include "ui/appearance.h"
 #include "ui/messages.h"
 #include "ui/picture_source.h"
 #include "ui/toolkit_observer.h"
 
 namespace ui {
 
-Look& look() {
-    static Look current;
+Appearance& appearance() {
+    static Appearance current;
     return current;
 }
 

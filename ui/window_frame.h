@@ -1,35 +1,67 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
-#include "ui/canvas.h"
+#include "ui/dialog_template.h"
+#include "ui/icon.h"
+#include "ui/painter.h"
+#include "ui/system_menu.h"
 
-// The frame around a dialog's client area: the caption row on top (or a plain
-// border row when there is no caption), one column left and right, one row at
-// the bottom. The caption row carries the system-menu box at its left and the
-// minimise and close boxes at its right.
+// The frame of a dialog's window: where the window stands on the desktop,
+// its caption with the system-menu, minimise and close boxes, the system
+// menu and where it drops, and the tile the dialog becomes while minimised.
+// Every measure comes from the screen's look; rectangles are on the desktop.
 
 namespace ui {
 
-struct FrameParts {
-    bool caption = false;
-    bool systemMenu = false;
-    bool minimizeBox = false;
-    bool active = true;
-    bool threeD = false;
+// What a click in the caption bar landed on.
+enum class CaptionPart { none, bar, systemMenuBox, minimizeBox, closeBox };
+
+class WindowFrame {
+  public:
+    explicit WindowFrame(const DialogTemplate& dialogTemplate) : template_(dialogTemplate) {}
+
+    // A new run: the system menu's items, the window open.
+    void reset();
+    // Centres the window over `over` (the desktop when none), kept on the desktop.
+    void place(const Look& look, Size desktop, std::optional<Rect> over);
+
+    Rect rect() const { return window_; }
+    Rect clientRect(const Look& look) const;
+    // The caption's boxes (empty if absent).
+    Rect systemMenuBox(const Look& look) const;
+    Rect minimizeBox(const Look& look) const;
+    Rect closeBox(const Look& look) const;
+    CaptionPart captionPartAt(const Look& look, Point at) const;
+
+    bool isMinimized() const { return minimized_; }
+    // False when the window has no minimise box.
+    bool minimize();
+    void restore();
+    Rect tile(const Look& look, Size desktop) const;
+
+    SystemMenu& systemMenu() { return systemMenu_; }
+    const SystemMenu& systemMenu() const { return systemMenu_; }
+    // The open system menu drops from its box, or rises above the tile while minimised.
+    Rect systemMenuArea(const Look& look, Size desktop) const;
+    // The item of the open system menu at a point of the desktop; -1: none.
+    int systemMenuItemAt(const Look& look, Size desktop, Point at) const;
+
+    // Each with its own top-left at the painter's origin.
+    void paint(Painter& painter, bool active, Icon smallIcon) const;
+    void paintTile(Painter& painter, Size tileSize) const;
+    void paintSystemMenu(Painter& painter) const;
+
+  private:
+    CaptionState captionState(bool active, Icon smallIcon) const;
+    // The client area, relative to the window's top-left.
+    Rect clientArea(const Look& look) const;
+
+    const DialogTemplate& template_;
+    SystemMenu systemMenu_;
+    Rect window_;
+    bool minimized_ = false;
 };
-
-// The boxes of a window's caption row, in the window's cells (empty if absent).
-Rect systemMenuBoxOf(Rect window, const FrameParts& parts);
-Rect minimizeBoxOf(Rect window, const FrameParts& parts);
-Rect closeBoxOf(Rect window, const FrameParts& parts);
-
-// The client area inside a window.
-constexpr Rect clientOf(Rect window) {
-    return {window.x + 1, window.y + 1, window.width - 2, window.height - 2};
-}
-
-void paintWindowFrame(Canvas& canvas, Rect window, std::u32string_view caption,
-                      const FrameParts& parts);
 
 }  // namespace ui

@@ -5,11 +5,11 @@
 #include <system_error>
 
 #include "tests/ui/toolkit_fixture.h"
+#include "ui/appearance.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/progress_bar.h"
-#include "ui/look.h"
 
 namespace {
 
@@ -417,12 +417,12 @@ TEST(Application, EachApplicationStartsInThePlainLook) {
     ui::ScriptedScreen screen;
     {
         ui::Application first(screen);
-        EXPECT_FALSE(ui::look().threeD);
+        EXPECT_FALSE(ui::appearance().threeD);
         EXPECT_TRUE(first.enable3dControls());
-        EXPECT_TRUE(ui::look().threeD);
+        EXPECT_TRUE(ui::appearance().threeD);
     }
     ui::Application second(screen);
-    EXPECT_FALSE(ui::look().threeD);
+    EXPECT_FALSE(ui::appearance().threeD);
 }
 
 TEST(Application, TitleIsTheProgramFileNameWithoutFolderOrExtension) {

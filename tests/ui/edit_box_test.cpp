@@ -458,3 +458,46 @@ TEST_F(EditBoxTest, TheMousePlacesTheCaretAndSelects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field that scrolls with the caret: ten cells, nine of them for text.
+constexpr ui::ControlTemplate scrollingFieldRows[] = {
+    {ui::ControlKind::edit,
+     fieldId,
+     "",
+     {0, 0, 30, 8},
+     ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_TABSTOP | ui::ES_AUTOHSCROLL},
+};
+constexpr ui::DialogTemplate scrollingFieldDialog{
+    900, "Scrolling",       {0, 0, 60, 16}, ui::WS_POPUP | ui::WS_CAPTION, 0, "MS Sans Serif",
+    8,   scrollingFieldRows};
+
+TEST_F(EditBoxTest, AFieldThatScrollsKeepsTheTextUpToTheCaretInView) {
+    screen.setCellWidth('W', 2);
+    RecordingDialog dialog(scrollingFieldDialog);
+    const auto row = [&] {
+        const ui::Rect client = dialog.clientRect();
+        const ui::Rect r = dialog.control(fieldId)->rect();
+        std::string cells;
+        for (int x = 0; x < r.width; ++x)
+            cells += static_cast<char>(
+                screen.lastFrame().canvas.at({client.x + r.x + x, client.y + r.y}).ch);
+        return std::pair{cells, screen.lastFrame().caret->x - client.x - r.x};
+    };
+    screen.type("abcdefghijklmno")
+        .then([&] {
+            EXPECT_EQ(row(), (std::pair{std::string("ghijklmno "), 9}));
+        })
+        .key(Key::home)
+        .then([&] {
+            EXPECT_EQ(row(), (std::pair{std::string("abcdefghij"), 0}));
+        })
+        .ctrl('a')
+        .type("WWWWWWWW")  // two cells each: four of them fit before the caret
+        .then([&] { EXPECT_EQ(row().second, 8); })
+        .key(Key::escape);
+    dialog.runModal();
+}
+
+}  // namespace

@@ -3,10 +3,10 @@
 // notifications, timers and the look.
 
 #include "tests/ui/toolkit_fixture.h"
+#include "ui/appearance.h"
 #include "ui/controls/animation.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/cp1252.h"
-#include "ui/look.h"
 #include "ui/paint_context.h"
 #include "ui/picture_source.h"
 
@@ -456,11 +456,11 @@ TEST_F(WindowTest, TheThreeDimensionalLookRaisesTheButtons) {
         dialog.runModal();
         return belowNext;
     };
-    ui::look() = {};
+    ui::appearance() = {};
     const std::u32string flat = drawNext();
     EXPECT_TRUE(app.enable3dControls());
     const std::u32string raised = drawNext();
-    ui::look() = {};
+    ui::appearance() = {};
     EXPECT_EQ(flat.find(U'▀'), std::u32string::npos);
     EXPECT_NE(raised.find(U'▀'), std::u32string::npos);
 }

@@ -71,29 +71,15 @@ void Animation::onTick(Clock::time_point now) {
     }
 }
 
-void Animation::paint(Canvas& canvas, Point origin, const PaintState&) const {
-    const Rect r = rect().translated(origin.x, origin.y);
-    canvas.fill(r, Cell{U' ', palette::windowText, palette::buttonFace});
-    if (hasStyle(WS_BORDER) && r.width >= 2 && r.height >= 2) {
-        for (int x = r.x + 1; x < r.right() - 1; ++x) {
-            canvas.set({x, r.y}, Cell{U'─', palette::buttonShadow, palette::buttonFace});
-            canvas.set({x, r.bottom() - 1}, Cell{U'─', palette::buttonShadow, palette::buttonFace});
-        }
-        for (int y = r.y + 1; y < r.bottom() - 1; ++y) {
-            canvas.set({r.x, y}, Cell{U'│', palette::buttonShadow, palette::buttonFace});
-            canvas.set({r.right() - 1, y}, Cell{U'│', palette::buttonShadow, palette::buttonFace});
-        }
-        canvas.set({r.x, r.y}, Cell{U'┌', palette::buttonShadow, palette::buttonFace});
-        canvas.set({r.right() - 1, r.y}, Cell{U'┐', palette::buttonShadow, palette::buttonFace});
-        canvas.set({r.x, r.bottom() - 1}, Cell{U'└', palette::buttonShadow, palette::buttonFace});
-        canvas.set({r.right() - 1, r.bottom() - 1},
-                   Cell{U'┘', palette::buttonShadow, palette::buttonFace});
-    }
+void Animation::paint(Painter& painter, const PaintState&) const {
+    painter.fillFace(rect());
+    if (hasStyle(WS_BORDER))
+        painter.frame(rect(), FrameShape::flat);
     if (!clip_)
         return;
-    // The clip is centred on the whole control: a border a cell wide would cut a
-    // clip made to fit inside a border one pixel wide.
-    pictureSource().paintClipFrame(clipResource_, frame_, canvas, r);
+    // The clip is centred on the whole control, border included: a border as
+    // wide as a cell would cut a clip made to fit inside one a pixel wide.
+    painter.picture(rect(), PictureRef{PictureRef::Kind::clipFrame, clipResource_, frame_});
 }
 
 }  // namespace ui

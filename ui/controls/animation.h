@@ -26,7 +26,7 @@ class Animation : public Control {
     MessageResult onMessage(MessageId message, WParam wParam, LParam lParam) override;
     std::optional<Clock::time_point> nextTick() const override;
     void onTick(Clock::time_point now) override;
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 
   private:
     std::optional<ClipInfo> clip_;

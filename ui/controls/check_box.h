@@ -18,11 +18,10 @@ class CheckBox : public Control {
     bool activate() override;
     bool onMouse(const MouseEvent& mouse, Point at) override;
     bool takesMouse() const override { return isEnabled(); }
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
     std::optional<Point> caret() const override;
 
   private:
-    int boxRow() const;
     bool checked_ = false;
 };
 

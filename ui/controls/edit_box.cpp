@@ -4,7 +4,6 @@
 #include <array>
 
 #include "ui/application.h"
-#include "ui/cp1252.h"
 
 namespace ui {
 
@@ -12,12 +11,6 @@ namespace {
 
 using Command = EditBox::Command;
 using Motion = EditText::Motion;
-
-int measure(std::string_view text) {
-    if (Application* app = Application::current())
-        return app->screen().textWidth(text);
-    return static_cast<int>(text.size());
-}
 
 // The field's keys besides typing. Shift with a key that moves the caret
 // selects on the way; with the others it makes no difference, except that
@@ -103,13 +96,13 @@ void EditBox::showEdits() {
 }
 
 int EditBox::visibleWidth() const {
-    return std::max(0, rect().width - 1);
+    return look().editTextArea(rect()).width;
 }
 
 bool EditBox::fits(std::string_view candidate) const {
     if (candidate.size() > limit_)
         return false;
-    return !boundByWidth() || measure(candidate) <= visibleWidth();
+    return !boundByWidth() || look().textWidth(candidate) <= visibleWidth();
 }
 
 EditText::Fits EditBox::bounds() const {
@@ -244,49 +237,62 @@ bool EditBox::onMouse(const MouseEvent& mouse, Point at) {
     return true;
 }
 
-// The index of the character boundary nearest the left of a cell of the field.
+// The index of the character boundary nearest the left of a point of the
+// field (`x` from the field's left).
 std::size_t EditBox::indexAtCell(int x) const {
     const std::string_view text = this->text();
-    const auto offset = static_cast<std::size_t>(scrollOffset());
+    const auto offset = std::min(text.size(), scrollOffset());
+    x -= look().editTextArea(rect()).x - rect().x;
     if (x < 0)
         return offset;
     std::size_t index = offset;
-    while (index < text.size() && measure(text.substr(offset, index + 1 - offset)) <= x)
+    while (index < text.size() && look().textWidth(text.substr(offset, index + 1 - offset)) <= x)
         ++index;
     return index;
 }
 
-int EditBox::scrollOffset() const {
-    // With ES_AUTOHSCROLL the view follows the caret; otherwise all of the text fits.
+// With ES_AUTOHSCROLL the view follows the caret: the first character shown
+// is the first from which the text up to the caret fits. Otherwise all of
+// the text fits.
+std::size_t EditBox::scrollOffset() const {
     if (boundByWidth())
         return 0;
-    return std::max(0, static_cast<int>(editing_.caret()) - visibleWidth());
+    const std::string_view text = this->text();
+    const std::size_t caret = std::min(editing_.caret(), text.size());
+    // The width up to the caret only shrinks as the start moves right: a binary search.
+    std::size_t low = 0;
+    std::size_t high = caret;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (look().textWidth(text.substr(middle, caret - middle)) > visibleWidth())
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
-void EditBox::paint(Canvas& canvas, Point origin, const PaintState& state) const {
-    const Rect r = rect().translated(origin.x, origin.y);
-    const Color fg = isEnabled() ? palette::windowText : palette::buttonShadow;
-    canvas.fill(r, Cell{U' ', fg, palette::window});
-    const Rect saved = canvas.clip();
-    canvas.setClip(r.intersected(saved));
-    const auto offset = std::min(text().size(), static_cast<std::size_t>(scrollOffset()));
-    const std::string_view shown = std::string_view(text()).substr(offset);
-    canvas.text({r.x, r.y}, cp1252::toUnicode(shown), fg, palette::window);
-    // The selection shows reversed while the field has the focus.
+void EditBox::paint(Painter& painter, const PaintState& state) const {
+    EditFieldState field;
+    field.text = text();
+    field.firstShown = std::min(text().size(), scrollOffset());
+    // The selection shows while the field has the focus.
     if (state.focused && editing_.hasSelection()) {
-        const std::size_t start = std::max(editing_.selectionStart(), offset);
-        const std::size_t end = std::max(editing_.selectionEnd(), start);
-        const int x = r.x + static_cast<int>(start - offset);
-        canvas.text({x, r.y},
-                    cp1252::toUnicode(std::string_view(text()).substr(start, end - start)), fg,
-                    palette::window, CellStyle::reverse);
+        field.selectionFrom = editing_.selectionStart();
+        field.selectionTo = editing_.selectionEnd();
     }
-    canvas.setClip(saved);
+    if (state.focused)
+        field.caret = editing_.caret();
+    field.enabled = isEnabled();
+    painter.editField(rect(), field);
 }
 
 std::optional<Point> EditBox::caret() const {
-    const int before = measure(std::string_view(text()).substr(0, editing_.caret()));
-    return Point{rect().x + before - scrollOffset(), rect().y};
+    const std::string_view text = this->text();
+    const std::size_t offset = std::min(text.size(), scrollOffset());
+    const std::size_t caret = std::max(offset, std::min(editing_.caret(), text.size()));
+    const Rect area = look().editTextArea(rect());
+    return Point{area.x + look().textWidth(text.substr(offset, caret - offset)), area.y};
 }
 
 }  // namespace ui

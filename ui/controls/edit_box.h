@@ -31,7 +31,7 @@ class EditBox : public Control {
     const EditText& editing() const { return editing_; }
     void setText(std::string text) override;
     void select(std::size_t anchor, std::size_t caret) { editing_.select(anchor, caret); }
-    // Cells the text may take: the field's width less the caret's cell.
+    // Room the text may take: the field's width less the caret's (as the look measures).
     int visibleWidth() const;
     bool boundByWidth() const { return !hasStyle(ES_AUTOHSCROLL); }
 
@@ -42,11 +42,11 @@ class EditBox : public Control {
     void onPaste(const PasteEvent& paste) override;
     bool onMouse(const MouseEvent& mouse, Point at) override;
     bool takesMouse() const override { return isEnabled(); }
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
     std::optional<Point> caret() const override;
 
     static constexpr std::size_t defaultLimit = 30000;
-    // Two presses on one cell within this time are a double-click.
+    // Two presses on one point within this time are a double-click.
     static constexpr std::chrono::milliseconds doubleClickTime{500};
 
     // What the field's keys do besides typing.
@@ -76,7 +76,7 @@ class EditBox : public Control {
     // Shows the edited text as the control's text.
     void showEdits();
     std::size_t indexAtCell(int x) const;
-    int scrollOffset() const;
+    std::size_t scrollOffset() const;
 
     EditText editing_;
     std::size_t limit_ = defaultLimit;

@@ -9,7 +9,7 @@ namespace ui {
 class GroupBox : public Control {
   public:
     using Control::Control;
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 };
 
 }  // namespace ui

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/cp1252.h"
-
 namespace ui {
 
 ListBox::ListBox(Dialog& dialog, const ControlTemplate& source)
@@ -64,6 +62,14 @@ bool ListBox::onKey(const KeyEvent& key) {
     }
 }
 
+ListState ListBox::state(bool focused) const {
+    return {entries_, top_, selection_, hasScrollBar(), focused};
+}
+
+int ListBox::visibleRows() const {
+    return rect().height / look().listRowHeight();
+}
+
 bool ListBox::onMouse(const MouseEvent& mouse, Point at) {
     if (mouse.button == wheelUpButton) {
         scrollBy(-3);
@@ -75,59 +81,35 @@ bool ListBox::onMouse(const MouseEvent& mouse, Point at) {
     }
     if (mouse.action != MouseAction::press)
         return true;
-    if (hasScrollBar() && at.x == rect().width - 1) {
-        if (at.y == 0)
+    const ListHit hit = look().listHit({0, 0, rect().width, rect().height}, state(false), at);
+    switch (hit.part) {
+        case ListHit::Part::lineUp:
             scrollBy(-1);
-        else if (at.y == rect().height - 1)
+            break;
+        case ListHit::Part::lineDown:
             scrollBy(1);
-        else
-            scrollBy(at.y < rect().height / 2 ? -visibleRows() : visibleRows());
-        return true;
-    }
-    if (!hasStyle(LBS_NOSEL)) {
-        const std::size_t index = top_ + static_cast<std::size_t>(at.y);
-        if (index < entries_.size())
-            selection_ = index;
+            break;
+        case ListHit::Part::pageUp:
+            scrollBy(-visibleRows());
+            break;
+        case ListHit::Part::pageDown:
+            scrollBy(visibleRows());
+            break;
+        case ListHit::Part::entry:
+            if (!hasStyle(LBS_NOSEL) && hit.row >= 0) {
+                const std::size_t index = top_ + static_cast<std::size_t>(hit.row);
+                if (index < entries_.size())
+                    selection_ = index;
+            }
+            break;
+        case ListHit::Part::none:
+            break;
     }
     return true;
 }
 
-void ListBox::paint(Canvas& canvas, Point origin, const PaintState& state) const {
-    const Rect r = rect().translated(origin.x, origin.y);
-    canvas.fill(r, Cell{U' ', palette::windowText, palette::window});
-    const int textWidth = r.width - (hasScrollBar() ? 1 : 0);
-    const Rect saved = canvas.clip();
-    canvas.setClip(Rect{r.x, r.y, textWidth, r.height}.intersected(saved));
-    for (int row = 0; row < r.height; ++row) {
-        const std::size_t index = top_ + static_cast<std::size_t>(row);
-        if (index >= entries_.size())
-            break;
-        const bool selected = selection_ == index;
-        const Color fg = selected ? palette::white : palette::windowText;
-        const Color bg = selected ? palette::navy : palette::window;
-        if (selected)
-            canvas.fill({r.x, r.y + row, textWidth, 1}, Cell{U' ', fg, bg});
-        canvas.text({r.x, r.y + row}, cp1252::toUnicode(entries_[index]), fg, bg);
-    }
-    canvas.setClip(saved);
-    if (!hasScrollBar() || r.height < 2)
-        return;
-    // The focus shows on the scroll bar, in the colours of an active caption:
-    // the keys now move the list, and no entry looks selected.
-    const int barX = r.right() - 1;
-    const Color face = state.focused ? palette::activeCaption : palette::buttonFace;
-    const Color arrows = state.focused ? palette::captionText : palette::windowText;
-    const Color track = state.focused ? palette::captionText : palette::buttonShadow;
-    canvas.set({barX, r.y}, Cell{U'▲', arrows, face});
-    canvas.set({barX, r.bottom() - 1}, Cell{U'▼', arrows, face});
-    const int trackRows = r.height - 2;
-    for (int y = 0; y < trackRows; ++y)
-        canvas.set({barX, r.y + 1 + y}, Cell{U'░', track, face});
-    if (trackRows > 0 && maxTop() > 0) {
-        const auto thumb =
-            static_cast<int>(top_ * static_cast<std::size_t>(trackRows - 1) / maxTop());
-        canvas.set({barX, r.y + 1 + thumb}, Cell{U'█', track, face});
-    }
+void ListBox::paint(Painter& painter, const PaintState& paintState) const {
+    painter.list(rect(), state(paintState.focused));
 }
 
 }  // namespace ui

@@ -30,17 +30,19 @@ class ListBox : public Control {
     static std::size_t& defaultCapacity();
 
     // Rows of entries shown at once.
-    int visibleRows() const { return rect().height; }
+    int visibleRows() const;
     void scrollBy(int rows);
 
     MessageResult onMessage(MessageId message, WParam wParam, LParam lParam) override;
     bool onKey(const KeyEvent& key) override;
     bool onMouse(const MouseEvent& mouse, Point at) override;
     bool takesMouse() const override { return isEnabled(); }
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 
   private:
     bool hasScrollBar() const { return hasStyle(WS_VSCROLL); }
+    // What a look draws and hit-tests.
+    ListState state(bool focused) const;
     std::size_t maxTop() const;
 
     std::vector<std::string> entries_;

@@ -2,37 +2,35 @@
 
 #include <string>
 
-#include "ui/cp1252.h"
 #include "ui/picture_source.h"
 
 namespace ui {
 
+namespace {
+
+// Icons in a dialog are of the system's standard size.
+constexpr int iconPixels = 32;
+
+}  // namespace
+
 Rect Picture::pictureRect() const {
-    if (!isIcon()) {
-        if (const std::optional<Size> pixels = pictureSource().bitmapPixels(resource())) {
-            const units::UnitRect at = source().rect;
-            const Rect own = units::toCells({at.x, at.y, units::unitsFromPixelsX(pixels->width),
-                                             units::unitsFromPixelsY(pixels->height)});
-            return {rect().x, rect().y, own.width, own.height};
-        }
+    if (isIcon()) {
+        const Point own = look().fromPixels({iconPixels, iconPixels});
+        return {rect().x, rect().y, own.x, own.y};
     }
-    const Size own = isIcon() ? units::pictureCells(32, 32)
-                              : pictureSource().bitmapCells(resource()).value_or(rect().size());
-    return {rect().x, rect().y, own.width, own.height};
+    if (const std::optional<Size> pixels = pictureSource().bitmapPixels(resource())) {
+        const Size own = look().pictureSize(source().rect, *pixels);
+        return {rect().x, rect().y, own.width, own.height};
+    }
+    return rect();
 }
 
-void Picture::paint(Canvas& canvas, Point origin, const PaintState&) const {
-    const Rect r = pictureRect().translated(origin.x, origin.y);
-    const bool painted = isIcon() ? pictureSource().paintIcon(resource(), canvas, r)
-                                  : pictureSource().paintBitmap(resource(), canvas, r);
-    if (painted)
-        return;
-    canvas.fill(r, Cell{U'░', palette::buttonShadow, palette::buttonFace});
-    const std::string name = (isIcon() ? "icon " : "bitmap ") + std::to_string(resource());
-    const Rect saved = canvas.clip();
-    canvas.setClip(r.intersected(saved));
-    canvas.text({r.x, r.y}, cp1252::toUnicode(name), palette::windowText, palette::buttonFace);
-    canvas.setClip(saved);
+void Picture::paint(Painter& painter, const PaintState&) const {
+    const Rect r = pictureRect();
+    const PictureRef picture{isIcon() ? PictureRef::Kind::icon : PictureRef::Kind::bitmap,
+                             resource(), 0, iconPixels};
+    if (!painter.picture(r, picture))
+        painter.placeholder(r, (isIcon() ? "icon " : "bitmap ") + std::to_string(resource()));
 }
 
 }  // namespace ui

@@ -14,10 +14,10 @@ class Picture : public Control {
 
     int resource() const { return source().resource; }
     bool isIcon() const { return kind() == ControlKind::icon; }
-    // Where the picture is drawn, in client cells.
+    // Where the picture is drawn, in the client area.
     Rect pictureRect() const;
 
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 };
 
 }  // namespace ui

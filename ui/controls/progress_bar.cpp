@@ -28,12 +28,8 @@ MessageResult ProgressBar::onMessage(MessageId message, WParam wParam, LParam lP
     return 0;
 }
 
-void ProgressBar::paint(Canvas& canvas, Point origin, const PaintState&) const {
-    const Rect r = rect().translated(origin.x, origin.y);
-    canvas.fill(r, Cell{U' ', palette::navy, palette::window});
-    const int span = high_ - low_;
-    const int filled = span > 0 ? r.width * (position_ - low_) / span : 0;
-    canvas.fill({r.x, r.y, filled, r.height}, Cell{U'█', palette::navy, palette::window});
+void ProgressBar::paint(Painter& painter, const PaintState&) const {
+    painter.progressBar(rect(), low_, high_, position_);
 }
 
 }  // namespace ui

@@ -17,7 +17,7 @@ class ProgressBar : public Control {
     int position() const { return position_; }
 
     MessageResult onMessage(MessageId message, WParam wParam, LParam lParam) override;
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 
   private:
     int low_ = 0;

@@ -18,7 +18,7 @@ class PushButton : public Control {
     bool activate() override;
     bool onMouse(const MouseEvent& mouse, Point at) override;
     bool takesMouse() const override { return isEnabled(); }
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
     std::optional<Point> caret() const override;
 };
 

@@ -15,10 +15,10 @@ class StaticText : public Control {
 
     // The lines as painted, as plain Windows-1252 text.
     std::vector<std::string> lines() const;
-    // True when every line fits the control's cells.
+    // True when every line fits the control.
     bool fits() const;
 
-    void paint(Canvas& canvas, Point origin, const PaintState& state) const override;
+    void paint(Painter& painter, const PaintState& state) const override;
 };
 
 }  // namespace ui

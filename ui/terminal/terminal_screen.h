@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/screen.h"
+#include "ui/cell_screen.h"
 #include "ui/terminal/input_decoder.h"
 #include "ui/terminal/terminal_session.h"
 
@@ -20,7 +20,7 @@
 
 namespace ui::terminal {
 
-class TerminalScreen final : public Screen {
+class TerminalScreen final : public CellScreen {
   public:
     // Takes over the terminal; throws std::runtime_error where there is none,
     // std::logic_error while another terminal screen holds it.
@@ -28,6 +28,7 @@ class TerminalScreen final : public Screen {
     ~TerminalScreen() override;
 
     Size size() const override;
+    using CellScreen::present;
     void present(const Frame& frame) override;
     std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
     Clock::time_point now() const override { return Clock::now(); }

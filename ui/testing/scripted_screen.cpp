@@ -206,6 +206,14 @@ ScriptedScreen& ScriptedScreen::then(std::function<void()> step) {
 // ---------------------------------------------------------------------------
 // The Screen side
 
+void ScriptedScreen::present(std::span<const ShownWindow> windows) {
+    windows_.clear();
+    for (const ShownWindow& w : windows)
+        windows_.push_back(
+            {w.key, w.kind, w.rect, w.caption, w.icon, w.takesInput, w.minimized, w.caret});
+    CellScreen::present(windows);
+}
+
 void ScriptedScreen::present(const Frame& frame) {
     frame_ = frame;
     ++presents_;

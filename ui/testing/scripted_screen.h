@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/cell_screen.h"
 #include "ui/dialog.h"
-#include "ui/screen.h"
 #include "ui/toolkit_observer.h"
 
 // A screen for tests: input comes from a script of steps, and what the
@@ -43,7 +43,19 @@ struct RecordedMessageBox {
     std::string owner;  // the caption of the dialog that owns the box
 };
 
-class ScriptedScreen : public Screen, private ToolkitObserver {
+// A window as the toolkit last showed it, without its painting.
+struct RecordedWindow {
+    const void* key = nullptr;
+    WindowKind kind = WindowKind::dialog;
+    Rect rect;
+    std::string caption;
+    Icon icon;
+    bool takesInput = false;
+    bool minimized = false;
+    std::optional<Point> caret;
+};
+
+class ScriptedScreen : public CellScreen, private ToolkitObserver {
   public:
     explicit ScriptedScreen(Size size = {80, 24});
     ~ScriptedScreen() override;
@@ -80,6 +92,7 @@ class ScriptedScreen : public Screen, private ToolkitObserver {
 
     // The Screen side.
     Size size() const override { return size_; }
+    void present(std::span<const ShownWindow> windows) override;
     void present(const Frame& frame) override;
     std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
     Clock::time_point now() const override { return now_; }
@@ -119,6 +132,8 @@ class ScriptedScreen : public Screen, private ToolkitObserver {
     std::vector<std::string> lines() const;
     std::string drawing() const;  // the lines joined with '\n'
     const Frame& lastFrame() const { return frame_; }
+    // The windows of the last frame, bottom first.
+    const std::vector<RecordedWindow>& lastWindows() const { return windows_; }
 
   private:
     using Step =
@@ -131,6 +146,7 @@ class ScriptedScreen : public Screen, private ToolkitObserver {
 
     Size size_;
     Frame frame_;
+    std::vector<RecordedWindow> windows_;
     Clock::time_point now_{};
     std::deque<Step> steps_;
     std::map<unsigned char, int> widths_;

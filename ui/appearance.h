@@ -1,0 +1,14 @@
+#pragma once
+
+// Whether controls are drawn in the three-dimensional look, for all dialogs at
+// once. Every look reads it when it draws.
+
+namespace ui {
+
+struct Appearance {
+    bool threeD = false;  // raised buttons and shadowed frames; flat otherwise
+};
+
+Appearance& appearance();
+
+}  // namespace ui
