@@ -25,7 +25,7 @@ namespace ui {
 // A label as written in a template: '&' marks the next letter as the mnemonic
 // ("&&" is one ampersand), unless `prefix` is false.
 struct Label {
-    std::string_view text;
+    std::string_view text{};
     bool prefix = true;
 };
 
@@ -40,18 +40,18 @@ struct ButtonState {
 };
 
 struct EditFieldState {
-    std::string_view text;       // the whole contents
+    std::string_view text{};     // the whole contents
     std::size_t firstShown = 0;  // the first character scrolled into view
     std::size_t selectionFrom = 0;
-    std::size_t selectionTo = 0;       // from == to: nothing selected
-    std::optional<std::size_t> caret;  // where the caret stands, while focused
+    std::size_t selectionTo = 0;         // from == to: nothing selected
+    std::optional<std::size_t> caret{};  // where the caret stands, while focused
     bool enabled = true;
 };
 
 struct ListState {
-    std::span<const std::string> entries;
-    std::size_t top = 0;                   // the first entry shown
-    std::optional<std::size_t> selection;  // the entry drawn selected
+    std::span<const std::string> entries{};
+    std::size_t top = 0;                     // the first entry shown
+    std::optional<std::size_t> selection{};  // the entry drawn selected
     bool scrollBar = true;
     bool focused = false;  // the keys move the list
 };
@@ -63,21 +63,21 @@ struct ListHit {
 };
 
 struct CaptionState {
-    std::string_view caption;
+    std::string_view caption{};
     bool titleBar = true;  // false: a plain border instead of the caption bar
     bool active = true;
     bool systemMenu = false;  // the box at the left
     bool minimizeBox = false;
     bool closeBox = false;
-    Icon icon;  // the small icon in the system-menu box, if any
+    Icon icon{};  // the small icon in the system-menu box, if any
 };
 
 struct MenuState {
     struct Item {
-        std::string_view text;  // empty: a separator
+        std::string_view text{};  // empty: a separator
         bool enabled = true;
     };
-    std::span<const Item> items;
+    std::span<const Item> items{};
     int highlighted = -1;
 };
 

@@ -49,7 +49,7 @@ class PixelPainterTest : public ::testing::Test {
 
     PixelCanvas canvas{{200, 120}, canvasColour};
     ui::PixelLook look;
-    ui::PixelPainter painter{canvas, look};
+    ui::PixelPainter painter{canvas, look, true};
     ui::PixelPainter flat{canvas, look, false};
 };
 
@@ -344,7 +344,7 @@ TEST_F(PixelPainterTest, DrawsTheCaptionBarActiveAndInactive) {
 }
 
 TEST_F(PixelPainterTest, DrawsAWindowWithoutCaptionWithAThinBlackBorder) {
-    painter.windowFrame({0, 0, 50, 40}, ui::CaptionState{});
+    painter.windowFrame({0, 0, 50, 40}, ui::CaptionState{.titleBar = false});
     EXPECT_EQ(count({0, 0, 50, 40}, black), 2 * 50 + 2 * 38);
     EXPECT_EQ(count({1, 1, 48, 38}, face), 48 * 38);
 }

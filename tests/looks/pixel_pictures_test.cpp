@@ -43,7 +43,7 @@ class PixelPicturesTest : public ::testing::Test {
 
     PixelCanvas canvas{{400, 200}, background};
     ui::PixelLook look;
-    ui::PixelPainter painter{canvas, look};
+    ui::PixelPainter painter{canvas, look, true};
 };
 
 TEST_F(PixelPicturesTest, DrawsTheSplashBitmapAtItsOwnPixels) {
@@ -120,9 +120,12 @@ TEST_F(PixelPicturesTest, PutsTheSmallIconInTheCaption) {
     }
 }
 
-TEST_F(PixelPicturesTest, ShowsAPlaceholderForAMissingPicture) {
+TEST_F(PixelPicturesTest, SaysWhenAPictureIsMissingAndDrawsItsPlaceholder) {
     const Rect r{10, 10, 80, 30};
-    painter.picture(r, {.kind = PictureRef::Kind::bitmap, .resource = 999});
+    const ui::PixelCanvas untouched = canvas;
+    EXPECT_FALSE(painter.picture(r, {.kind = PictureRef::Kind::bitmap, .resource = 999}));
+    EXPECT_EQ(canvas, untouched);
+    painter.placeholder(r, "bitmap 999");
     EXPECT_EQ(canvas.at({10, 10}), ui::palette::buttonShadow);
     EXPECT_EQ(canvas.at({50, 38}), ui::palette::buttonFace);
     int ink = 0;

@@ -52,14 +52,14 @@ Rect PixelLook::captionBar(Size window) const {
 }
 
 Rect PixelLook::systemMenuBox(Size window, const CaptionState& caption) const {
-    if (!caption.systemMenu)
+    if (!caption.titleBar || !caption.systemMenu)
         return {};
     const Rect bar = captionBar(window);
     return {bar.x + 1, bar.y + 1, smallIconSize, smallIconSize};
 }
 
 Rect PixelLook::closeBox(Size window, const CaptionState& caption) const {
-    if (!caption.closeBox)
+    if (!caption.titleBar || !caption.closeBox)
         return {};
     const Rect bar = captionBar(window);
     return {bar.right() - 2 - captionBoxSize.width, bar.y + 2, captionBoxSize.width,
@@ -67,12 +67,28 @@ Rect PixelLook::closeBox(Size window, const CaptionState& caption) const {
 }
 
 Rect PixelLook::minimizeBox(Size window, const CaptionState& caption) const {
-    if (!caption.minimizeBox)
+    if (!caption.titleBar || !caption.minimizeBox)
         return {};
     const Rect bar = captionBar(window);
     const Rect close = closeBox(window, caption);
     const int right = close.isEmpty() ? bar.right() - 2 : close.x - 2;
     return {right - captionBoxSize.width, bar.y + 2, captionBoxSize.width, captionBoxSize.height};
+}
+
+// Rounded up, so that a template of this size holds what was measured.
+Size PixelLook::toUnits(Size size) const {
+    return {(size.width * 4 + baseUnitX - 1) / baseUnitX,
+            (size.height * 8 + baseUnitY - 1) / baseUnitY};
+}
+
+Rect PixelLook::minimizedTile(Size desktop) const {
+    const int height = minimizedClientPixels + minimizedCaptionHeight;
+    return {4, desktop.height - height - 4, minimizedTileWidth, height};
+}
+
+Rect PixelLook::minimizedTileClient(Rect tile) const {
+    return {tile.x + (tile.width - minimizedClientPixels) / 2, tile.y, minimizedClientPixels,
+            minimizedClientPixels};
 }
 
 Rect PixelLook::editTextArea(Rect field) const {

@@ -32,6 +32,10 @@ class PixelLook final : public Look {
     static constexpr int menuBorder = 3;
     static constexpr int menuItemHeight = 18;
     static constexpr int menuSeparatorHeight = 9;
+    // A minimised dialog's tile: the icon's 36-pixel square, a margin either
+    // side, and a caption bar beneath.
+    static constexpr int minimizedTileWidth = 72;
+    static constexpr int minimizedCaptionHeight = 15;
     static constexpr int menuTextInset =
         18;  // room for a check mark at the left, an arrow at the right
 
@@ -44,6 +48,7 @@ class PixelLook final : public Look {
     Rect placeOwnSize(units::UnitRect r) const override;
     Size pictureSize(units::UnitRect at, Size pixels) const override;
     Point fromPixels(Point pixels) const override { return pixels; }
+    Size toUnits(Size size) const override;
 
     int textWidth(std::string_view text) const override { return font_.width(text); }
     int lineHeight() const override { return font_.height(); }
@@ -52,12 +57,17 @@ class PixelLook final : public Look {
     Rect systemMenuBox(Size window, const CaptionState& caption) const override;
     Rect minimizeBox(Size window, const CaptionState& caption) const override;
     Rect closeBox(Size window, const CaptionState& caption) const override;
+    Rect minimizedTile(Size desktop) const override;
+    Rect minimizedTileClient(Rect tile) const override;
 
     Rect editTextArea(Rect field) const override;
     int listRowHeight() const override { return font_.height(); }
     // `at` in the same coordinates as `list`.
     ListHit listHit(Rect list, const ListState& state, Point at) const override;
     int checkBoxLabelOffset() const override { return checkBoxSize + 4; }
+    // A window shows the focus itself (the dotted rectangle): no caret there.
+    std::optional<Point> pushButtonCaret(Rect, Label) const override { return std::nullopt; }
+    std::optional<Point> checkBoxCaret(Rect, Label) const override { return std::nullopt; }
 
     Size menuSize(std::span<const MenuState::Item> items) const override;
     // `at` relative to the menu's top-left. A separator's row gives its index

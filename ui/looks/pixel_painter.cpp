@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "ui/appearance.h"
 #include "ui/picture_source.h"
 #include "ui/pixel/text_wrap.h"
 
@@ -73,11 +74,6 @@ Rect inset(Rect r, int by) {
     return {r.x + by, r.y + by, std::max(0, r.width - 2 * by), std::max(0, r.height - 2 * by)};
 }
 
-bool hasCaption(const CaptionState& caption) {
-    return !caption.caption.empty() || caption.systemMenu || caption.minimizeBox ||
-           caption.closeBox;
-}
-
 int widestLine(const std::vector<GlyphLine>& lines, const pixel::BitmapFont& font) {
     int widest = 0;
     for (const GlyphLine& line : lines)
@@ -102,6 +98,9 @@ class PixelPainter::ClipTo {
     PixelCanvas& canvas_;
     Rect saved_;
 };
+
+PixelPainter::PixelPainter(PixelCanvas& canvas, const PixelLook& look)
+    : PixelPainter(canvas, look, appearance().threeD) {}
 
 PixelPainter::PixelPainter(PixelCanvas& canvas, const PixelLook& look, bool threeD)
     : canvas_(canvas), look_(look), threeD_(threeD), clip_(canvas.bounds()) {
@@ -230,6 +229,9 @@ void PixelPainter::frame(Rect r, FrameShape shape) {
         case FrameShape::sunken:
             sunkenEdge(r);
             break;
+        case FrameShape::flat:
+            outline(r, colors::black);
+            break;
         case FrameShape::etched:
             ring(r, colors::buttonShadow, colors::white);
             ring(inset(r, 1), colors::white, colors::buttonShadow);
@@ -249,7 +251,7 @@ void PixelPainter::captionButton(Rect box, std::span<const std::string_view> gly
 
 void PixelPainter::windowFrame(Rect window, const CaptionState& caption) {
     fill(window, face());
-    if (!hasCaption(caption)) {
+    if (!caption.titleBar) {
         outline(window, colors::black);
         return;
     }
@@ -480,10 +482,14 @@ void PixelPainter::progressBar(Rect r, int low, int high, int position) {
         fill({x, area.y, std::min(block, area.right() - x), area.height}, colors::navy);
 }
 
-void PixelPainter::text(Rect r, Label label, TextAlign align, bool enabled) {
+void PixelPainter::text(Rect r, Label label, TextAlign align, bool enabled, bool middle) {
     const ClipTo clip(*this, r);
+    const std::vector<GlyphLine> lines =
+        pixel::wrapToWidth(label.text, r.width, font(), label.prefix);
     int y = r.y;
-    for (const GlyphLine& line : pixel::wrapToWidth(label.text, r.width, font(), label.prefix)) {
+    if (middle)
+        y += std::max(0, (r.height - static_cast<int>(lines.size()) * font().height()) / 2);
+    for (const GlyphLine& line : lines) {
         if (y >= r.bottom())
             break;
         const int x = align == TextAlign::centre ? r.x + (r.width - font().width(line)) / 2 : r.x;
@@ -492,34 +498,29 @@ void PixelPainter::text(Rect r, Label label, TextAlign align, bool enabled) {
     }
 }
 
-void PixelPainter::picture(Rect r, const PictureRef& ref) {
+bool PixelPainter::picture(Rect r, const PictureRef& ref) {
     const PictureSource& source = pictureSource();
     const image::Image* image = nullptr;
-    std::string name;
     switch (ref.kind) {
         case PictureRef::Kind::bitmap:
             image = source.bitmapImage(ref.resource);
-            name = "bitmap ";
             break;
         case PictureRef::Kind::icon:
             image = source.iconImage(ref.resource, ref.iconSize);
-            name = "icon ";
             break;
         case PictureRef::Kind::clipFrame:
             image = source.clipFrameImage(ref.resource, ref.frame);
-            name = "clip ";
             break;
     }
-    if (image == nullptr) {
-        placeholder(r, name + std::to_string(ref.resource));
-        return;
-    }
+    if (image == nullptr)
+        return false;
     // Bitmaps and icons stand at the top-left; a clip's frame is centred.
     Point at = r.origin();
     if (ref.kind == PictureRef::Kind::clipFrame)
         at = {r.x + (r.width - image->width) / 2, r.y + (r.height - image->height) / 2};
     const ClipTo clip(*this, r);
     canvas_.draw({at.x + origin_.x, at.y + origin_.y}, *image);
+    return true;
 }
 
 void PixelPainter::placeholder(Rect r, std::string_view name) {
@@ -557,6 +558,18 @@ void PixelPainter::menu(Rect r, const MenuState& state) {
         else
             labelLine(at, line, item.enabled);
     }
+}
+
+// The tile of a dialog minimised on the toolkit's own desktop: the icon's
+// square on the desktop, and the caption on a bar beneath it.
+void PixelPainter::minimizedTile(Rect tile, std::string_view caption) {
+    fill(tile, palette::desktop);
+    const Rect bar{tile.x, tile.bottom() - PixelLook::minimizedCaptionHeight, tile.width,
+                   PixelLook::minimizedCaptionHeight};
+    fill(bar, colors::navy);
+    const ClipTo clip(*this, bar);
+    const GlyphLine line = parseLabel(caption, false);
+    glyphs({bar.x + (bar.width - font().width(line)) / 2, bar.y + 1}, line, colors::white);
 }
 
 }  // namespace ui

@@ -16,8 +16,10 @@ namespace ui {
 
 class PixelPainter final : public Painter {
   public:
-    // `threeD` as the toolkit's look says (switched on at start).
-    PixelPainter(PixelCanvas& canvas, const PixelLook& look, bool threeD = true);
+    // Three-dimensional or flat as the toolkit's appearance says when the
+    // painter is made, unless told.
+    PixelPainter(PixelCanvas& canvas, const PixelLook& look);
+    PixelPainter(PixelCanvas& canvas, const PixelLook& look, bool threeD);
 
     const Look& look() const override { return look_; }
 
@@ -36,10 +38,12 @@ class PixelPainter final : public Painter {
     void list(Rect r, const ListState& state) override;
     void groupBox(Rect r, Label label) override;
     void progressBar(Rect r, int low, int high, int position) override;
-    void text(Rect r, Label label, TextAlign align, bool enabled = true) override;
-    void picture(Rect r, const PictureRef& picture) override;
+    void text(Rect r, Label label, TextAlign align, bool enabled = true,
+              bool middle = false) override;
+    bool picture(Rect r, const PictureRef& picture) override;
     void placeholder(Rect r, std::string_view name) override;
     void menu(Rect r, const MenuState& state) override;
+    void minimizedTile(Rect tile, std::string_view caption) override;
 
   private:
     class ClipTo;
