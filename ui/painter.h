@@ -40,10 +40,10 @@ struct ButtonState {
 };
 
 struct EditFieldState {
-    std::string_view text;      // the whole contents
+    std::string_view text;       // the whole contents
     std::size_t firstShown = 0;  // the first character scrolled into view
     std::size_t selectionFrom = 0;
-    std::size_t selectionTo = 0;  // from == to: nothing selected
+    std::size_t selectionTo = 0;       // from == to: nothing selected
     std::optional<std::size_t> caret;  // where the caret stands, while focused
     bool enabled = true;
 };

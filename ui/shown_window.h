@@ -22,13 +22,13 @@ enum class WindowKind { dialog, menu, minimizedTile };
 struct ShownWindow {
     const void* key = nullptr;  // the same for one window as long as it is shown
     WindowKind kind = WindowKind::dialog;
-    Rect rect;                  // where the toolkit placed it
-    std::string caption;        // Windows-1252
-    Icon icon;                  // for a taskbar button; none: no button
-    bool takesInput = true;     // false beneath a modal dialog
-    bool staysOnTop = false;    // system-modal message boxes
-    bool minimized = false;     // a desktop minimises it to the taskbar
-    std::optional<Point> caret; // in the window's own units, relative to its top-left
+    Rect rect;                   // where the toolkit placed it
+    std::string caption;         // Windows-1252
+    Icon icon;                   // for a taskbar button; none: no button
+    bool takesInput = true;      // false beneath a modal dialog
+    bool staysOnTop = false;     // system-modal message boxes
+    bool minimized = false;      // a desktop minimises it to the taskbar
+    std::optional<Point> caret;  // in the window's own units, relative to its top-left
     // Paints the whole window with its top-left at the painter's origin.
     std::function<void(Painter&)> paint;
 };
