@@ -18,7 +18,9 @@ class FakeLook final : public ui::Look {
     ui::Rect placeOwnSize(ui::units::UnitRect r) const override { return place(r); }
     ui::Size pictureSize(ui::units::UnitRect, ui::Size pixels) const override { return pixels; }
     ui::Point fromPixels(ui::Point pixels) const override { return pixels; }
-    int textWidth(std::string_view text) const override { return 6 * static_cast<int>(text.size()); }
+    int textWidth(std::string_view text) const override {
+        return 6 * static_cast<int>(text.size());
+    }
     int lineHeight() const override { return 13; }
     ui::FrameMetrics frameMetrics(bool caption) const override {
         return {3, caption ? fakeCaptionHeight : 3};

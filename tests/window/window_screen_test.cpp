@@ -157,38 +157,52 @@ TEST_P(ClickTest, ReachesTheToolkitInItsOwnCoordinates) {
 INSTANTIATE_TEST_SUITE_P(
     WindowScreen, ClickTest,
     testing::Values(
-        ClickCase{"LeftClick", 1, "mousemove 150 130 click 1",
+        ClickCase{"LeftClick",
+                  1,
+                  "mousemove 150 130 click 1",
                   {"mouse press 1 150 130", "mouse release 1 150 130"}},
-        ClickCase{"RightClickInTheSecondWindow", 1, "mousemove 559 399 click 3",
+        ClickCase{"RightClickInTheSecondWindow",
+                  1,
+                  "mousemove 559 399 click 3",
                   {"mouse press 3 559 399", "mouse release 3 559 399"}},
-        ClickCase{"DragWithTheButtonHeld", 1,
+        ClickCase{"DragWithTheButtonHeld",
+                  1,
                   "mousemove 150 130 mousedown 1 mousemove 170 140 mouseup 1",
                   {"mouse press 1 150 130", "mouse drag 1 170 140", "mouse release 1 170 140"}},
-        ClickCase{"Wheel", 1, "mousemove 150 130 click 4 click 5",
+        ClickCase{"Wheel",
+                  1,
+                  "mousemove 150 130 click 4 click 5",
                   {"mouse press 4 150 130", "mouse press 5 150 130"}},
         // At twice the size, a unit is 2 x 2 real pixels, counted from the window's corner.
-        ClickCase{"DoubleScale", 2, "mousemove 301 301 click 1",
+        ClickCase{"DoubleScale",
+                  2,
+                  "mousemove 301 301 click 1",
                   {"mouse press 1 150 150", "mouse release 1 150 150"}},
-        ClickCase{"DoubleScaleLeftEdge", 2, "mousemove 200 239 click 1",
+        ClickCase{"DoubleScaleLeftEdge",
+                  2,
+                  "mousemove 200 239 click 1",
                   {"mouse press 1 100 119", "mouse release 1 100 119"}},
         // A press on the caption is the window manager's (a move), but its boxes are the toolkit's.
-        ClickCase{"CaptionAndCloseBox", 1, "mousemove 150 85 click 1 mousemove 290 88 click 1",
+        ClickCase{"CaptionAndCloseBox",
+                  1,
+                  "mousemove 150 85 click 1 mousemove 290 88 click 1",
                   {"mouse press 1 290 88", "mouse release 1 290 88"}}),
     navisift_test::NamedAfterCase());
 
 TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
     auto driver = start();
-    server_->run("xdotool mousemove 450 350 key a A ctrl+b alt+x ctrl+shift+c alt+space space "
-                 "Return Escape Tab shift+Tab BackSpace Delete Left Right Up Down Home End "
-                 "Prior Next F1 ctrl+Home");
+    server_->run(
+        "xdotool mousemove 450 350 key a A ctrl+b alt+x ctrl+shift+c alt+space space "
+        "Return Escape Tab shift+Tab BackSpace Delete Left Right Up Down Home End "
+        "Prior Next F1 ctrl+Home");
     for (const char* expected : {
-             "key character 97 ---",  "key character 65 ---",   "key character 98 -C-",
-             "key character 120 --A", "key character 99 SC-",   "key space 32 --A",
-             "key space 32 ---",      "key enter 0 ---",        "key escape 0 ---",
-             "key tab 0 ---",         "key tab 0 S--",          "key backspace 0 ---",
-             "key del 0 ---",         "key left 0 ---",         "key right 0 ---",
-             "key up 0 ---",          "key down 0 ---",         "key home 0 ---",
-             "key end 0 ---",         "key pageup 0 ---",       "key pagedown 0 ---",
+             "key character 97 ---",  "key character 65 ---", "key character 98 -C-",
+             "key character 120 --A", "key character 99 SC-", "key space 32 --A",
+             "key space 32 ---",      "key enter 0 ---",      "key escape 0 ---",
+             "key tab 0 ---",         "key tab 0 S--",        "key backspace 0 ---",
+             "key del 0 ---",         "key left 0 ---",       "key right 0 ---",
+             "key up 0 ---",          "key down 0 ---",       "key home 0 ---",
+             "key end 0 ---",         "key pageup 0 ---",     "key pagedown 0 ---",
              "key f1 0 ---",          "key home 0 -C-",
          })
         EXPECT_EQ(driver->nextEvent(), expected);
@@ -207,6 +221,31 @@ TEST_F(WindowScreenTest, AWindowBeneathAModalOneTakesNoInput) {
     server_->run("xdotool mousemove 450 350 click 1");
     EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
     EXPECT_EQ(driver->nextEvent(), "mouse release 1 450 350");
+}
+
+// Which window is active is the window manager's business, so this runs under one.
+TEST_F(WindowScreenTest, AClickBeneathAModalWindowBringsTheModalOneUp) {
+    if (const auto reason = cannotStart(true))
+        GTEST_SKIP() << *reason;
+    const XServer managed(true);
+    auto driver = start({"--blocked"}, &managed);
+    const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
+    ASSERT_EQ(waitForWindows(managed, *driver, both), both);
+    const std::string modal = managed.run("xdotool search --onlyvisible --pid " +
+                                          std::to_string(driver->pid()) + " --all --name '^$'");
+    ASSERT_FALSE(modal.empty());
+
+    // The window manager activates the window clicked; the screen hands that on.
+    managed.run("xdotool mousemove 150 130 click 1");
+    std::string active;
+    for (int i = 0; i < 50 && active != modal; ++i) {
+        std::this_thread::sleep_for(50ms);
+        active = managed.run("xdotool getactivewindow");
+    }
+    EXPECT_EQ(active, modal);
+    // The click itself went nowhere: the modal window's own click is the first event.
+    managed.run("xdotool mousemove 450 350 click 1");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
 }
 
 TEST_F(WindowScreenTest, WaitingForInputTakesNoProcessorTime) {
@@ -239,8 +278,9 @@ TEST_F(WindowScreenTest, DraggingTheCaptionMovesTheWindowAndClicksStillMapRight)
     ASSERT_TRUE(waitForWindows(managed, *driver, {{100, 80, 200, 120}, {400, 300, 160, 100}})
                     .contains({100, 80, 200, 120}));
 
-    managed.run("xdotool mousemove 150 88 mousedown 1 sleep 0.2 mousemove 200 120 sleep 0.2 "
-                "mousemove 250 188 sleep 0.2 mouseup 1");
+    managed.run(
+        "xdotool mousemove 150 88 mousedown 1 sleep 0.2 mousemove 200 120 sleep 0.2 "
+        "mousemove 250 188 sleep 0.2 mouseup 1");
     EXPECT_TRUE(waitForWindows(managed, *driver, {{200, 180, 200, 120}, {400, 300, 160, 100}})
                     .contains({200, 180, 200, 120}));
     const Screenshot shot = takeScreenshot(managed);

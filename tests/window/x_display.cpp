@@ -23,8 +23,8 @@ bool onPath(const std::string& program) {
 
 // Starts a program with DISPLAY set; its standard output goes to `output`
 // where given, else to /dev/null with its errors.
-pid_t spawn(const std::vector<std::string>& command, const std::string& display,
-            int output = -1, int keepOpen = -1) {
+pid_t spawn(const std::vector<std::string>& command, const std::string& display, int output = -1,
+            int keepOpen = -1) {
     const pid_t pid = ::fork();
     if (pid < 0)
         throw std::runtime_error("fork failed");
@@ -56,7 +56,8 @@ void stop(pid_t pid) {
 }
 
 // Reads what arrives on a descriptor within the patience, up to a newline.
-bool readLine(int fd, std::string& buffered, std::string& line, std::chrono::milliseconds patience) {
+bool readLine(int fd, std::string& buffered, std::string& line,
+              std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         if (const auto end = buffered.find('\n'); end != std::string::npos) {

@@ -41,7 +41,9 @@ NativeWindow::NativeWindow(WindowKind kind, bool taskbarButton, bool staysOnTop,
     if (window_ == nullptr)
         throw sdlError("cannot open a window");
     id_ = SDL_GetWindowID(window_);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // A few small windows, drawn again only when they change: the software
+    // renderer is plenty, and needs no graphics driver (a virtual X server has none).
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         SDL_DestroyWindow(window_);
         throw sdlError("cannot draw in a window");
@@ -117,9 +119,8 @@ void NativeWindow::show(const PixelCanvas& canvas) {
             SDL_DestroyTexture(texture_);
         textureSize_ = canvas.size();
         // The canvas' 0x00RRGGBB is the texture's format: it is copied as it stands.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, textureSize_.width,
-                                     textureSize_.height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     textureSize_.width, textureSize_.height);
         if (texture_ == nullptr)
             return;
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);

@@ -73,7 +73,8 @@ int toolkitButton(Uint8 button) {
 }  // namespace
 
 WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options options)
-    : look_(look), makePainter_(std::move(makePainter)),
+    : look_(look),
+      makePainter_(std::move(makePainter)),
       iconPictures_(std::move(options.iconPictures)) {
     if (displayHeld)
         throw std::logic_error("another window screen holds the display");
