@@ -8,7 +8,9 @@
 // The first window (the main one, with an icon) is 200 x 120 at (100, 80), a
 // grey face under a caption bar; the second is 160 x 100 at (400, 300), teal,
 // without a caption. Typing m moves the second window 10 units right and down;
-// q ends. Each line ends with the processor and wall time the wait took.
+// n minimises the first, which puts its tile at (20, 600), and a click on the
+// tile restores it, as the toolkit does; q ends. Each line ends with the
+// processor and wall time the wait took.
 
 #include <sys/resource.h>
 
@@ -133,6 +135,7 @@ int main(int argc, char** argv) {
     const int mainKey = 0;
     const int secondKey = 0;
     std::vector<ui::ShownWindow> windows(2);
+    windows.reserve(3);  // room for the tile: the references below stay good
     ui::ShownWindow& main = windows[0];
     main.key = &mainKey;
     main.rect = {100, 80, 200, 120};
@@ -152,6 +155,20 @@ int main(int argc, char** argv) {
     second.rect = {400, 300, 160, 100};
     second.paint = [&](ui::Painter& painter) {
         painter.fillDesktop({0, 0, second.rect.width, second.rect.height});
+    };
+
+    const int tileKey = 0;
+    ui::ShownWindow tile;
+    tile.key = &tileKey;
+    tile.kind = ui::WindowKind::minimizedTile;
+    tile.rect = {20, 600, 36, 40};
+    const auto setMinimized = [&](bool minimized) {
+        windows[0].minimized = minimized;
+        if (minimized)
+            windows.push_back(tile);
+        else
+            windows.resize(2);
+        screen.present(windows);
     };
 
     screen.present(windows);
@@ -179,7 +196,13 @@ int main(int argc, char** argv) {
                 second.rect = second.rect.translated(10, 10);
                 screen.present(windows);
             }
+            if (key->byte == 'n' && !main.minimized)
+                setMinimized(true);
         }
+        const auto* mouse = event ? std::get_if<ui::MouseEvent>(&*event) : nullptr;
+        if (mouse && mouse->action == ui::MouseAction::release && main.minimized &&
+            tile.rect.contains(mouse->at))
+            setMinimized(false);
     }
     screen.normalEnd();
     return 0;

@@ -248,6 +248,30 @@ TEST_F(WindowScreenTest, AClickBeneathAModalWindowBringsTheModalOneUp) {
     EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
 }
 
+// Minimising is the window manager's too.
+TEST_F(WindowScreenTest, AMinimisedDialogGoesToTheTaskbarAndComesBackByItsTile) {
+    if (const auto reason = cannotStart(true))
+        GTEST_SKIP() << *reason;
+    const XServer managed(true);
+    auto driver = start({}, &managed);
+    const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
+    ASSERT_EQ(waitForWindows(managed, *driver, both), both);
+    const std::string main = managed.run("xdotool search --onlyvisible --name '^Main$'");
+    ASSERT_FALSE(main.empty());
+
+    // The toolkit minimises the first window: it leaves the screen, and its tile opens no window.
+    managed.run("xdotool mousemove 450 350 key n");
+    EXPECT_EQ(driver->nextEvent(), "key character 110 ---");
+    const std::set<Geometry> second{{400, 300, 160, 100}};
+    EXPECT_EQ(waitForWindows(managed, *driver, second), second);
+
+    // Restored from outside (as from the taskbar), it reaches the toolkit as a click on the tile.
+    managed.run("xdotool windowactivate " + main);
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 38 620");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 38 620");
+    EXPECT_EQ(waitForWindows(managed, *driver, both), both);
+}
+
 TEST_F(WindowScreenTest, WaitingForInputTakesNoProcessorTime) {
     auto driver = start();
     std::this_thread::sleep_for(1s);
