@@ -132,6 +132,7 @@ void WindowScreen::placeWindow(const ShownWindow& shown) {
         placed.native = std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon),
                                                        shown.staysOnTop,
                                                        mapping_.toReal(shown.rect), mapping_.scale);
+        placed.staysOnTop = shown.staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
     Placed& placed = found->second;
@@ -141,8 +142,15 @@ void WindowScreen::placeWindow(const ShownWindow& shown) {
         native.moveTo(mapping_.toReal(shown.rect));
     placed.rect = shown.rect;
     placed.takesInput = shown.takesInput;
-    native.setTitle(shown.caption);
-    native.setStaysOnTop(shown.staysOnTop);
+    // Each change costs the window manager a message: only changes are sent.
+    if (placed.caption != shown.caption) {
+        placed.caption = shown.caption;
+        native.setTitle(shown.caption);
+    }
+    if (placed.staysOnTop != shown.staysOnTop) {
+        placed.staysOnTop = shown.staysOnTop;
+        native.setStaysOnTop(shown.staysOnTop);
+    }
     if (shown.icon && shown.icon != placed.icon && iconPictures_)
         if (const std::optional<image::Image> picture = iconPictures_(shown.icon))
             native.setIcon(*picture);
@@ -175,11 +183,16 @@ void WindowScreen::paintWindow(const ShownWindow& shown, NativeWindow& native) {
 }
 
 void WindowScreen::restack(const std::vector<const void*>& order) {
-    if (order == stacking_)
-        return;
-    // Raised bottom first, the topmost last: it also takes the keyboard.
-    for (const void* key : order)
-        windows_.at(key).native->raise();
+    // Windows keep their order below the first one whose place changed; from
+    // there up they are raised bottom first, the topmost last: it also takes
+    // the keyboard. Where the top one went, the one now on top takes it.
+    auto changed =
+        std::mismatch(order.begin(), order.end(), stacking_.begin(), stacking_.end()).first;
+    if (changed == order.end() && !order.empty() && order.size() < stacking_.size())
+        changed = order.end() - 1;
+    for (auto key = changed; key != order.end(); ++key)
+        if (const Placed& placed = windows_.at(*key); !placed.minimized)
+            placed.native->raise();  // raising would bring a minimised one back
     stacking_ = order;
 }
 

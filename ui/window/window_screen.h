@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "ui/image/image.h"
@@ -78,7 +79,9 @@ class WindowScreen final : public Screen {
     struct Placed {
         std::unique_ptr<NativeWindow> native;
         Rect rect;  // the toolkit's place, in the look's pixels
+        std::optional<std::string> caption;
         bool takesInput = true;
+        bool staysOnTop = false;
         bool minimized = false;
         Icon icon;
     };
