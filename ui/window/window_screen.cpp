@@ -132,13 +132,14 @@ void WindowScreen::placeWindow(const ShownWindow& shown) {
         placed.native = std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon),
                                                        shown.staysOnTop,
                                                        mapping_.toReal(shown.rect), mapping_.scale);
+        placed.rect = shown.rect;
         placed.staysOnTop = shown.staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
     Placed& placed = found->second;
     NativeWindow& native = *placed.native;
     // A window the user dragged stays where it was dragged, until the toolkit moves it.
-    if (placed.rect != shown.rect && placed.rect != Rect{})
+    if (placed.rect != shown.rect)
         native.moveTo(mapping_.toReal(shown.rect));
     placed.rect = shown.rect;
     placed.takesInput = shown.takesInput;
