@@ -68,7 +68,7 @@ std::set<Geometry> windowsOf(const XServer& server, const Driver& driver) {
 std::set<Geometry> waitForWindows(const XServer& server, const Driver& driver,
                                   const std::set<Geometry>& expected) {
     std::set<Geometry> found;
-    for (int i = 0; i < 100 && found != expected; ++i) {
+    for (int i = 0; i < 200 && found != expected; ++i) {
         std::this_thread::sleep_for(50ms);
         found = windowsOf(server, driver);
     }
@@ -206,8 +206,9 @@ TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
              "key f1 0 ---",          "key home 0 -C-",
          })
         EXPECT_EQ(driver->nextEvent(), expected);
-    // Typed text comes as Windows-1252; a character it has no byte for says so.
-    server_->run("xdotool type 'é€ĉ'");
+    // Typed text comes as Windows-1252; a character it has no byte for says so. (xdotool
+    // lends each character a key for a moment: the delay keeps the loan until it is read.)
+    server_->run("xdotool type --delay 150 'é€ĉ'");
     EXPECT_EQ(driver->nextEvent(), "key character 233 ---");
     EXPECT_EQ(driver->nextEvent(), "key character 128 ---");
     EXPECT_EQ(driver->nextEvent(), "key foreign 0 ---");

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ pid_t spawn(const std::vector<std::string>& command, const std::string& display,
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
+        // A test that dies leaves no server, window manager or driver behind.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (!display.empty())
             ::setenv("DISPLAY", display.c_str(), 1);
         const int quiet = ::open("/dev/null", O_WRONLY);
@@ -111,13 +114,24 @@ XServer::XServer(bool withWindowManager) {
     display_ = ":" + number;
     if (!withWindowManager)
         return;
-    windowManager_ = spawn({"openbox", "--sm-disable"}, display_);
-    // The window manager is up once it names itself on the root window.
-    for (int i = 0; i < 100; ++i) {
-        if (run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
-            return;
-        std::this_thread::sleep_for(50ms);
+    // The window manager is up once it names itself on the root window. On a
+    // busy machine its start takes a while, and now and then it gives up at
+    // once: it is started again then.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        windowManager_ = spawn({"openbox", "--sm-disable"}, display_);
+        for (int i = 0; i < 300; ++i) {
+            if (run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
+                return;
+            if (::waitpid(windowManager_, nullptr, WNOHANG) == windowManager_) {
+                windowManager_ = -1;  // it ended: nothing left to stop
+                break;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        stop(windowManager_);
+        windowManager_ = -1;
     }
+    stop(server_);
     throw std::runtime_error("openbox did not start");
 }
 

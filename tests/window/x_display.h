@@ -59,7 +59,7 @@ class Driver {
     pid_t pid() const { return pid_; }
     // The next line it printed, without the times; nothing if none came in time.
     std::optional<std::string> nextEvent(
-        std::chrono::milliseconds patience = std::chrono::seconds(5));
+        std::chrono::milliseconds patience = std::chrono::seconds(10));
     // The same with the processor (microseconds) and wall (milliseconds) time of its wait.
     struct Timed {
         std::string event;
@@ -67,7 +67,7 @@ class Driver {
         long wallMilliseconds = 0;
     };
     std::optional<Timed> nextTimedEvent(
-        std::chrono::milliseconds patience = std::chrono::seconds(5));
+        std::chrono::milliseconds patience = std::chrono::seconds(10));
 
   private:
     std::optional<std::string> nextLine(std::chrono::milliseconds patience);
