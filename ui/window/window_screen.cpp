@@ -376,6 +376,11 @@ void WindowScreen::handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEBUTTONDOWN)
         pressedIn_ = windowId;
     mouse.at = mapping_.toToolkit(placed->rect, inside);
+    // SDL reports the pointer again when a press grabs it: a drag that moved nowhere is none.
+    if (mouse.action == MouseAction::drag && mouse.at == lastPointer_)
+        return;
+    if (mouse.action != MouseAction::release)
+        lastPointer_ = mouse.at;
     const int notches = event.type == SDL_MOUSEWHEEL ? std::abs(event.wheel.y) : 1;
     for (int i = 0; i < notches; ++i)
         pending_.push_back(mouse);

@@ -114,6 +114,7 @@ class WindowScreen final : public Screen {
     // press in a window beneath a modal one is being ignored to its release.
     std::optional<std::uint32_t> pressedIn_;
     bool ignoringPress_ = false;
+    Point lastPointer_;  // where the last press or drag was, in the toolkit's units
     bool open_ = true;
 };
 
