@@ -1,0 +1,209 @@
+// Shows two windows on a window screen and prints every event the screen
+// delivers, one a line, for tests that drive it from outside with xdotool.
+//
+//   --scale N        real pixels per pixel of the look
+//   --blocked        the first window lies beneath the second, a modal one
+//   --deadline-ms N  waits with a deadline, printing "timeout" when it passes
+//
+// The first window (the main one, with an icon) is 200 x 120 at (100, 80), a
+// grey face under a caption bar; the second is 160 x 100 at (400, 300), teal,
+// without a caption. Typing m moves the second window 10 units right and down;
+// n minimises the first, which puts its tile at (20, 600), and a click on the
+// tile restores it, as the toolkit does; q ends. Each line ends with the
+// processor and wall time the wait took.
+
+#include <sys/resource.h>
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "tests/window/fake_look.h"
+#include "ui/window/window_screen.h"
+
+namespace {
+
+using navisift_testing::FakeLook;
+using navisift_testing::SolidPainter;
+
+struct KeyName {
+    ui::Key key;
+    const char* name;
+};
+constexpr std::array<KeyName, 17> keyNames{{
+    {ui::Key::character, "character"},
+    {ui::Key::enter, "enter"},
+    {ui::Key::escape, "escape"},
+    {ui::Key::tab, "tab"},
+    {ui::Key::backspace, "backspace"},
+    {ui::Key::del, "del"},
+    {ui::Key::left, "left"},
+    {ui::Key::right, "right"},
+    {ui::Key::up, "up"},
+    {ui::Key::down, "down"},
+    {ui::Key::home, "home"},
+    {ui::Key::end, "end"},
+    {ui::Key::pageUp, "pageup"},
+    {ui::Key::pageDown, "pagedown"},
+    {ui::Key::f1, "f1"},
+    {ui::Key::space, "space"},
+    {ui::Key::foreignCharacter, "foreign"},
+}};
+
+std::string modifiersText(ui::Modifiers m) {
+    std::string text;
+    text += m.shift ? 'S' : '-';
+    text += m.ctrl ? 'C' : '-';
+    text += m.alt ? 'A' : '-';
+    return text;
+}
+
+std::string describe(const ui::Event& event) {
+    char line[256];
+    if (const auto* key = std::get_if<ui::KeyEvent>(&event)) {
+        const char* name = "?";
+        for (const KeyName& entry : keyNames)
+            if (entry.key == key->key)
+                name = entry.name;
+        std::snprintf(line, sizeof line, "key %s %d %s", name, key->byte,
+                      modifiersText(key->modifiers).c_str());
+    } else if (const auto* mouse = std::get_if<ui::MouseEvent>(&event)) {
+        constexpr std::array<const char*, 3> actions{"press", "release", "drag"};
+        std::snprintf(line, sizeof line, "mouse %s %d %d %d",
+                      actions[static_cast<std::size_t>(mouse->action)], mouse->button, mouse->at.x,
+                      mouse->at.y);
+    } else if (const auto* paste = std::get_if<ui::PasteEvent>(&event)) {
+        std::snprintf(line, sizeof line, "paste %d %s", paste->refused, paste->text.c_str());
+    } else {
+        const auto& resize = std::get<ui::ResizeEvent>(event);
+        std::snprintf(line, sizeof line, "resize %d %d", resize.size.width, resize.size.height);
+    }
+    return line;
+}
+
+long processorMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000L + usage.ru_utime.tv_usec +
+           usage.ru_stime.tv_usec;
+}
+
+int numberAfter(int& i, int argc, char** argv) {
+    int value = 0;
+    if (i + 1 < argc) {
+        const std::string_view text = argv[++i];
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    }
+    return value;
+}
+
+ui::image::Image redIcon() {
+    ui::image::Image icon{32, 32, {}};
+    icon.pixels.assign(32 * 32, ui::image::Pixel{{0xFF, 0, 0}, true});
+    icon.at(0, 0).opaque = false;
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ui::window::WindowScreen::Options options;
+    bool blocked = false;
+    std::optional<std::chrono::milliseconds> deadline;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--scale")
+            options.scale = numberAfter(i, argc, argv);
+        else if (arg == "--blocked")
+            blocked = true;
+        else if (arg == "--deadline-ms")
+            deadline = std::chrono::milliseconds(numberAfter(i, argc, argv));
+    }
+    options.iconPictures = [](ui::Icon) { return std::optional(redIcon()); };
+
+    const FakeLook look;
+    ui::window::WindowScreen screen(
+        look, [&](ui::PixelCanvas& canvas) { return std::make_unique<SolidPainter>(look, canvas); },
+        options);
+
+    const int mainKey = 0;
+    const int secondKey = 0;
+    std::vector<ui::ShownWindow> windows(2);
+    windows.reserve(3);  // room for the tile: the references below stay good
+    ui::ShownWindow& main = windows[0];
+    main.key = &mainKey;
+    main.rect = {100, 80, 200, 120};
+    main.caption = "Main";
+    main.icon = ui::Icon{128};
+    main.takesInput = !blocked;
+    main.paint = [&](ui::Painter& painter) {
+        const ui::Rect whole{0, 0, main.rect.width, main.rect.height};
+        painter.fillFace(whole);
+        ui::CaptionState caption;
+        caption.caption = main.caption;
+        caption.active = main.takesInput;
+        painter.windowFrame(whole, caption);
+    };
+    ui::ShownWindow& second = windows[1];
+    second.key = &secondKey;
+    second.rect = {400, 300, 160, 100};
+    second.paint = [&](ui::Painter& painter) {
+        painter.fillDesktop({0, 0, second.rect.width, second.rect.height});
+    };
+
+    const int tileKey = 0;
+    ui::ShownWindow tile;
+    tile.key = &tileKey;
+    tile.kind = ui::WindowKind::minimizedTile;
+    tile.rect = {20, 600, 36, 40};
+    const auto setMinimized = [&](bool minimized) {
+        windows[0].minimized = minimized;
+        if (minimized)
+            windows.push_back(tile);
+        else
+            windows.resize(2);
+        screen.present(windows);
+    };
+
+    screen.present(windows);
+    std::printf("ready scale=%d size=%dx%d\n", screen.scale(), screen.size().width,
+                screen.size().height);
+    std::fflush(stdout);
+
+    for (;;) {
+        const long processorBefore = processorMicroseconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        const std::optional<ui::Event> event =
+            screen.waitForEvent(deadline ? std::optional(screen.now() + *deadline) : std::nullopt);
+        const long processor = processorMicroseconds() - processorBefore;
+        const long wall = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - wallBefore)
+                              .count();
+        std::printf("%s cpu_us=%ld wall_ms=%ld\n", event ? describe(*event).c_str() : "timeout",
+                    processor, wall);
+        std::fflush(stdout);
+        const auto* key = event ? std::get_if<ui::KeyEvent>(&*event) : nullptr;
+        if (key && key->key == ui::Key::character && key->modifiers == ui::Modifiers{}) {
+            if (key->byte == 'q')
+                break;
+            if (key->byte == 'm') {
+                second.rect = second.rect.translated(10, 10);
+                screen.present(windows);
+            }
+            if (key->byte == 'n' && !main.minimized)
+                setMinimized(true);
+        }
+        const auto* mouse = event ? std::get_if<ui::MouseEvent>(&*event) : nullptr;
+        if (mouse && mouse->action == ui::MouseAction::release && main.minimized &&
+            tile.rect.contains(mouse->at))
+            setMinimized(false);
+    }
+    screen.normalEnd();
+    return 0;
+}

@@ -1,0 +1,322 @@
+// The window screen on a private X server: the test driver shows two solid
+// windows (see window_screen_driver.cpp) and prints what the screen delivers;
+// xdotool acts as the user, and screenshots show where the windows stand.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/support/test_names.h"
+#include "tests/window/x_display.h"
+
+namespace navisift_testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t navy = 0x000080;
+constexpr std::uint32_t grey = 0xC0C0C0;
+constexpr std::uint32_t teal = 0x008080;
+constexpr std::uint32_t black = 0x000000;
+
+struct Geometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend auto operator<=>(const Geometry&, const Geometry&) = default;
+};
+
+// The places of the driver's windows, as the X server has them.
+std::set<Geometry> windowsOf(const XServer& server, const Driver& driver) {
+    std::istringstream ids(
+        server.run("xdotool search --onlyvisible --pid " + std::to_string(driver.pid())));
+    std::set<Geometry> found;
+    std::string id;
+    while (ids >> id) {
+        std::istringstream shell(server.run("xdotool getwindowgeometry --shell " + id));
+        Geometry g;
+        std::string line;
+        // Lines of NAME=value: WINDOW, X, Y, WIDTH, HEIGHT, SCREEN.
+        while (std::getline(shell, line)) {
+            const auto equals = line.find('=');
+            if (equals == std::string::npos)
+                continue;
+            const std::string name = line.substr(0, equals);
+            const int value = std::atoi(line.c_str() + equals + 1);
+            if (name == "X")
+                g.x = value;
+            else if (name == "Y")
+                g.y = value;
+            else if (name == "WIDTH")
+                g.width = value;
+            else if (name == "HEIGHT")
+                g.height = value;
+        }
+        found.insert(g);
+    }
+    return found;
+}
+
+// Waits until the driver's windows stand as expected (mapping takes a moment).
+std::set<Geometry> waitForWindows(const XServer& server, const Driver& driver,
+                                  const std::set<Geometry>& expected) {
+    std::set<Geometry> found;
+    for (int i = 0; i < 200 && found != expected; ++i) {
+        std::this_thread::sleep_for(50ms);
+        found = windowsOf(server, driver);
+    }
+    return found;
+}
+
+class WindowScreenTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!cannotStart(false))
+            server_ = std::make_unique<XServer>(false);
+    }
+    static void TearDownTestSuite() { server_.reset(); }
+    static std::optional<std::string> cannotStart(bool windowManager) {
+        return XServer::cannotStart(windowManager);
+    }
+
+    void SetUp() override {
+        if (const auto reason = cannotStart(false))
+            GTEST_SKIP() << *reason;
+    }
+
+    // Starts the driver and waits until both windows are up.
+    std::unique_ptr<Driver> start(const std::vector<std::string>& arguments = {},
+                                  const XServer* on = nullptr) {
+        const XServer& server = on ? *on : *server_;
+        auto driver = std::make_unique<Driver>(server, arguments);
+        const std::optional<std::string> ready = driver->nextEvent();
+        EXPECT_TRUE(ready && ready->starts_with("ready")) << ready.value_or("nothing");
+        return driver;
+    }
+
+    static std::unique_ptr<XServer> server_;
+};
+
+std::unique_ptr<XServer> WindowScreenTest::server_;
+
+TEST_F(WindowScreenTest, WindowsStandWhereTheToolkitPutThemAndFollowItsMoves) {
+    auto driver = start();
+    EXPECT_EQ(waitForWindows(*server_, *driver, {{100, 80, 200, 120}, {400, 300, 160, 100}}),
+              (std::set<Geometry>{{100, 80, 200, 120}, {400, 300, 160, 100}}));
+
+    Screenshot shot = takeScreenshot(*server_);
+    ASSERT_EQ(shot.width, 1024);
+    EXPECT_EQ(shot.at(100, 80), navy);  // the caption bar's first pixel
+    EXPECT_EQ(shot.at(299, 97), navy);
+    EXPECT_EQ(shot.at(100, 98), grey);  // the face below it
+    EXPECT_EQ(shot.at(299, 199), grey);
+    EXPECT_EQ(shot.at(99, 80), black);  // just outside
+    EXPECT_EQ(shot.at(300, 199), black);
+    EXPECT_EQ(shot.at(100, 200), black);
+    EXPECT_EQ(shot.at(400, 300), teal);
+    EXPECT_EQ(shot.at(559, 399), teal);
+
+    // The toolkit moves the second window: it follows, and nothing is left behind.
+    server_->run("xdotool mousemove 450 350 key m");
+    EXPECT_EQ(driver->nextEvent(), "key character 109 ---");
+    EXPECT_EQ(waitForWindows(*server_, *driver, {{100, 80, 200, 120}, {410, 310, 160, 100}}),
+              (std::set<Geometry>{{100, 80, 200, 120}, {410, 310, 160, 100}}));
+    shot = takeScreenshot(*server_);
+    EXPECT_EQ(shot.at(405, 305), black);
+    EXPECT_EQ(shot.at(569, 409), teal);
+}
+
+struct ClickCase {
+    std::string name;
+    int scale;
+    std::string actions;  // xdotool's
+    std::vector<std::string> events;
+};
+
+class ClickTest : public WindowScreenTest, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTest, ReachesTheToolkitInItsOwnCoordinates) {
+    const ClickCase& c = GetParam();
+    auto driver = start({"--scale", std::to_string(c.scale)});
+    const int s = c.scale;
+    const std::set<Geometry> expected{{100 * s, 80 * s, 200 * s, 120 * s},
+                                      {400 * s, 300 * s, 160 * s, 100 * s}};
+    ASSERT_EQ(waitForWindows(*server_, *driver, expected), expected);
+    server_->run("xdotool " + c.actions);
+    for (const std::string& expected : c.events)
+        EXPECT_EQ(driver->nextEvent(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowScreen, ClickTest,
+    testing::Values(
+        ClickCase{"LeftClick",
+                  1,
+                  "mousemove 150 130 click 1",
+                  {"mouse press 1 150 130", "mouse release 1 150 130"}},
+        ClickCase{"RightClickInTheSecondWindow",
+                  1,
+                  "mousemove 559 399 click 3",
+                  {"mouse press 3 559 399", "mouse release 3 559 399"}},
+        ClickCase{"DragWithTheButtonHeld",
+                  1,
+                  "mousemove 150 130 mousedown 1 mousemove 170 140 mouseup 1",
+                  {"mouse press 1 150 130", "mouse drag 1 170 140", "mouse release 1 170 140"}},
+        ClickCase{"Wheel",
+                  1,
+                  "mousemove 150 130 click 4 click 5",
+                  {"mouse press 4 150 130", "mouse press 5 150 130"}},
+        // At twice the size, a unit is 2 x 2 real pixels, counted from the window's corner.
+        ClickCase{"DoubleScale",
+                  2,
+                  "mousemove 301 301 click 1",
+                  {"mouse press 1 150 150", "mouse release 1 150 150"}},
+        ClickCase{"DoubleScaleLeftEdge",
+                  2,
+                  "mousemove 200 239 click 1",
+                  {"mouse press 1 100 119", "mouse release 1 100 119"}},
+        // A press on the caption is the window manager's (a move), but its boxes are the toolkit's.
+        ClickCase{"CaptionAndCloseBox",
+                  1,
+                  "mousemove 150 85 click 1 mousemove 290 88 click 1",
+                  {"mouse press 1 290 88", "mouse release 1 290 88"}}),
+    navisift_test::NamedAfterCase());
+
+TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
+    auto driver = start();
+    server_->run(
+        "xdotool mousemove 450 350 key a A ctrl+b alt+x ctrl+shift+c alt+space space "
+        "Return Escape Tab shift+Tab BackSpace Delete Left Right Up Down Home End "
+        "Prior Next F1 ctrl+Home");
+    for (const char* expected : {
+             "key character 97 ---",  "key character 65 ---", "key character 98 -C-",
+             "key character 120 --A", "key character 99 SC-", "key space 32 --A",
+             "key space 32 ---",      "key enter 0 ---",      "key escape 0 ---",
+             "key tab 0 ---",         "key tab 0 S--",        "key backspace 0 ---",
+             "key del 0 ---",         "key left 0 ---",       "key right 0 ---",
+             "key up 0 ---",          "key down 0 ---",       "key home 0 ---",
+             "key end 0 ---",         "key pageup 0 ---",     "key pagedown 0 ---",
+             "key f1 0 ---",          "key home 0 -C-",
+         })
+        EXPECT_EQ(driver->nextEvent(), expected);
+    // Typed text comes as Windows-1252; a character it has no byte for says so. (xdotool
+    // lends each character a key for a moment: the delay keeps the loan until it is read.)
+    server_->run("xdotool type --delay 150 'é€ĉ'");
+    EXPECT_EQ(driver->nextEvent(), "key character 233 ---");
+    EXPECT_EQ(driver->nextEvent(), "key character 128 ---");
+    EXPECT_EQ(driver->nextEvent(), "key foreign 0 ---");
+}
+
+TEST_F(WindowScreenTest, AWindowBeneathAModalOneTakesNoInput) {
+    auto driver = start({"--blocked"});
+    // The first window is beneath the modal second one: its clicks go nowhere...
+    server_->run("xdotool mousemove 150 130 click 1 mousedown 1 mousemove 160 140 mouseup 1");
+    // ...while the modal window's arrive, and are the first thing that does.
+    server_->run("xdotool mousemove 450 350 click 1");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 450 350");
+}
+
+// Which window is active is the window manager's business, so this runs under one.
+TEST_F(WindowScreenTest, AClickBeneathAModalWindowBringsTheModalOneUp) {
+    if (const auto reason = cannotStart(true))
+        GTEST_SKIP() << *reason;
+    const XServer managed(true);
+    auto driver = start({"--blocked"}, &managed);
+    const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
+    ASSERT_EQ(waitForWindows(managed, *driver, both), both);
+    const std::string modal = managed.run("xdotool search --onlyvisible --pid " +
+                                          std::to_string(driver->pid()) + " --all --name '^$'");
+    ASSERT_FALSE(modal.empty());
+
+    // The window manager activates the window clicked; the screen hands that on.
+    managed.run("xdotool mousemove 150 130 click 1");
+    std::string active;
+    for (int i = 0; i < 50 && active != modal; ++i) {
+        std::this_thread::sleep_for(50ms);
+        active = managed.run("xdotool getactivewindow");
+    }
+    EXPECT_EQ(active, modal);
+    // The click itself went nowhere: the modal window's own click is the first event.
+    managed.run("xdotool mousemove 450 350 click 1");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
+}
+
+// Minimising is the window manager's too.
+TEST_F(WindowScreenTest, AMinimisedDialogGoesToTheTaskbarAndComesBackByItsTile) {
+    if (const auto reason = cannotStart(true))
+        GTEST_SKIP() << *reason;
+    const XServer managed(true);
+    auto driver = start({}, &managed);
+    const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
+    ASSERT_EQ(waitForWindows(managed, *driver, both), both);
+    const std::string main = managed.run("xdotool search --onlyvisible --name '^Main$'");
+    ASSERT_FALSE(main.empty());
+
+    // The toolkit minimises the first window: it leaves the screen, and its tile opens no window.
+    managed.run("xdotool mousemove 450 350 key n");
+    EXPECT_EQ(driver->nextEvent(), "key character 110 ---");
+    const std::set<Geometry> second{{400, 300, 160, 100}};
+    EXPECT_EQ(waitForWindows(managed, *driver, second), second);
+
+    // Restored from outside (as from the taskbar), it reaches the toolkit as a click on the tile.
+    managed.run("xdotool windowactivate " + main);
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 38 620");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 38 620");
+    EXPECT_EQ(waitForWindows(managed, *driver, both), both);
+}
+
+TEST_F(WindowScreenTest, WaitingForInputTakesNoProcessorTime) {
+    auto driver = start();
+    std::this_thread::sleep_for(1s);
+    server_->run("xdotool mousemove 450 350 key z");
+    const auto woken = driver->nextTimedEvent();
+    ASSERT_TRUE(woken);
+    EXPECT_EQ(woken->event, "key character 122 ---");
+    EXPECT_GE(woken->wallMilliseconds, 900);
+    EXPECT_LT(woken->processorMicroseconds, 10'000);
+}
+
+TEST_F(WindowScreenTest, WaitingForADeadlineTakesNoProcessorTime) {
+    auto driver = start({"--deadline-ms", "1000"});
+    const auto timedOut = driver->nextTimedEvent();
+    ASSERT_TRUE(timedOut);
+    EXPECT_EQ(timedOut->event, "timeout");
+    EXPECT_GE(timedOut->wallMilliseconds, 1000);
+    EXPECT_LT(timedOut->wallMilliseconds, 1500);
+    EXPECT_LT(timedOut->processorMicroseconds, 10'000);
+}
+
+// Dragging by the caption is the window manager's move, so this runs under one.
+TEST_F(WindowScreenTest, DraggingTheCaptionMovesTheWindowAndClicksStillMapRight) {
+    if (const auto reason = cannotStart(true))
+        GTEST_SKIP() << *reason;
+    const XServer managed(true);
+    auto driver = start({}, &managed);
+    ASSERT_TRUE(waitForWindows(managed, *driver, {{100, 80, 200, 120}, {400, 300, 160, 100}})
+                    .contains({100, 80, 200, 120}));
+
+    managed.run(
+        "xdotool mousemove 150 88 mousedown 1 sleep 0.2 mousemove 200 120 sleep 0.2 "
+        "mousemove 250 188 sleep 0.2 mouseup 1");
+    EXPECT_TRUE(waitForWindows(managed, *driver, {{200, 180, 200, 120}, {400, 300, 160, 100}})
+                    .contains({200, 180, 200, 120}));
+    const Screenshot shot = takeScreenshot(managed);
+    EXPECT_EQ(shot.at(200, 180), navy);
+    EXPECT_EQ(shot.at(150, 150), black);  // where it stood before
+
+    // A click in the moved window still lands where the toolkit put the window.
+    managed.run("xdotool mousemove 250 250 click 1");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 150 150");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 150 150");
+}
+
+}  // namespace
+}  // namespace navisift_testing
