@@ -84,7 +84,6 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
 
     // The rest choose the screen, in any order.
     ParsedArguments parsed;
-    bool scaleGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
         const auto screen = std::find_if(screenOptions.begin(), screenOptions.end(),
@@ -106,16 +105,15 @@ ParsedArguments parseArguments(std::span<const std::string> arguments) {
         } else {
             return refused(word);
         }
-        if (scaleGiven)
+        if (parsed.scale)
             return refused(word, "--scale is given twice");
         const std::optional<int> scale = scaleFrom(value);
         if (!scale)
             return refused(value,
                            "--scale takes " + scaleRange() + ", not '" + std::string(value) + "'");
         parsed.scale = *scale;
-        scaleGiven = true;
     }
-    if (scaleGiven && parsed.screen == ScreenWish::terminal)
+    if (parsed.scale && parsed.screen == ScreenWish::terminal)
         return refused(scaleOption, "--scale is for windows, not for --terminal");
     return parsed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,7 +30,9 @@ struct ParsedArguments {
     std::string badArgument;  // the first one not understood, for badArgument
     std::string reason;       // for badArgument: what is wrong with it; empty: unknown
     ScreenWish screen = ScreenWish::either;
-    int scale = smallestScale;  // each pixel of a window drawn as scale x scale pixels
+    // Each pixel of a window drawn as scale x scale pixels; none given: the display's density
+    // decides.
+    std::optional<int> scale;
 };
 
 // `arguments` excludes the program path.

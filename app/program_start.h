@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ui/screen.h"
 
@@ -8,7 +9,7 @@ namespace app {
 
 // Opens the desktop screen: every dialog in a window of its own, each pixel drawn as
 // scale x scale pixels. Throws a std::exception saying why when the display cannot be used.
-using WindowScreenMaker = std::unique_ptr<ui::Screen> (*)(int scale);
+using WindowScreenMaker = std::unique_ptr<ui::Screen> (*)(std::optional<int> scale);
 
 // What the program settles before its first window, while the application object is still being
 // constructed: --help and --version are answered on standard output, and a wrong argument, or

@@ -10,7 +10,7 @@ constexpr const char* noDisplay =
 constexpr const char* noWindows =
     "--window is not available: this program was built without windows; nothing was done";
 
-ScreenChoice chosen(ScreenKind kind, int scale) {
+ScreenChoice chosen(ScreenKind kind, std::optional<int> scale) {
     ScreenChoice choice;
     choice.kind = kind;
     choice.scale = scale;
@@ -25,7 +25,8 @@ ScreenChoice refused(const char* why) {
 
 }  // namespace
 
-ScreenChoice chooseScreen(ScreenWish wish, int scale, const Surroundings& surroundings) {
+ScreenChoice chooseScreen(ScreenWish wish, std::optional<int> scale,
+                          const Surroundings& surroundings) {
     const ScreenChoice terminal = chosen(ScreenKind::terminal, scale);
     const ScreenChoice window = chosen(ScreenKind::window, scale);
     switch (wish) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -19,7 +20,7 @@ enum class ScreenKind { terminal, window, refused };
 
 struct ScreenChoice {
     ScreenKind kind = ScreenKind::refused;
-    int scale = smallestScale;  // for a window
+    std::optional<int> scale;  // for a window; none: the display decides
     // For a window the user did not insist on: where the display cannot be opened after all,
     // the terminal the program was started from serves instead.
     bool terminalIfWindowFails = false;
@@ -29,7 +30,8 @@ struct ScreenChoice {
 // A desktop at hand gives windows; --terminal keeps the terminal all the same, and --window
 // insists on windows. Without a display or a terminal (or with --window and no display) the
 // program refuses to start.
-ScreenChoice chooseScreen(ScreenWish wish, int scale, const Surroundings& surroundings);
+ScreenChoice chooseScreen(ScreenWish wish, std::optional<int> scale,
+                          const Surroundings& surroundings);
 
 // Whether an environment variable names a display: set, and not empty.
 bool namesDisplay(const char* variable);

@@ -18,7 +18,7 @@ struct ArgumentsCase {
     StartRequest request;
     std::string badArgument = {};
     ScreenWish screen = ScreenWish::either;
-    int scale = 1;
+    std::optional<int> scale = {};
 };
 
 void PrintTo(const ArgumentsCase& c, std::ostream* os) {

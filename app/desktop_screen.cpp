@@ -1,0 +1,39 @@
+#include "app/desktop_screen.h"
+
+#include "ui/looks/pixel_look.h"
+#include "ui/looks/pixel_painter.h"
+#include "ui/picture_source.h"
+#include "ui/window/window_screen.h"
+
+namespace app {
+
+namespace {
+
+// The window screen with the look it measures by: the look must outlive every use of it.
+class DesktopScreen {
+  public:
+    static std::unique_ptr<ui::Screen> open(std::optional<int> scale) {
+        static const ui::PixelLook look;  // loads the dialog font once, or throws
+        ui::window::WindowScreen::Options options;
+        options.scale = scale;
+        options.iconPictures = [](ui::Icon icon) -> std::optional<ui::image::Image> {
+            if (const ui::image::Image* picture = ui::pictureSource().iconImage(icon.resource, 32))
+                return *picture;
+            return std::nullopt;
+        };
+        return std::make_unique<ui::window::WindowScreen>(
+            look,
+            [](ui::PixelCanvas& canvas) -> std::unique_ptr<ui::Painter> {
+                return std::make_unique<ui::PixelPainter>(canvas, look);
+            },
+            std::move(options));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ui::Screen> openDesktopScreen(std::optional<int> scale) {
+    return DesktopScreen::open(scale);
+}
+
+}  // namespace app
