@@ -15,8 +15,6 @@ PixelCanvas composeDesktop(Size desktop, std::span<const ShownWindow> windows,
                            const PixelPainterFactory& painterFor) {
     PixelCanvas canvas(desktop, palette::desktop);
     for (const ShownWindow& window : windows) {
-        if (window.minimized)
-            continue;
         const PixelCanvas picture = paintWindow(window, painterFor);
         const Size size = picture.size();
         for (int y = 0; y < size.height; ++y)

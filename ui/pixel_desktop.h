@@ -8,10 +8,9 @@
 #include "ui/pixel_canvas.h"
 #include "ui/shown_window.h"
 
-// What a desktop would show of the windows, in one picture: the desktop's
-// colour, then each window painted at its place, bottom first. Windows
-// minimised to a taskbar are not on it. Tests compare these pictures with no
-// display at all.
+// The toolkit's own desktop in pixels, in one picture: the desktop's colour,
+// then each window painted at its place, bottom first, a minimised dialog as
+// its tile. Tests compare these pictures with no display at all.
 
 namespace ui {
 

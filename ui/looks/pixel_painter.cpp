@@ -569,7 +569,9 @@ void PixelPainter::minimizedTile(Rect tile, std::string_view caption) {
     fill(bar, colors::navy);
     const ClipTo clip(*this, bar);
     const GlyphLine line = parseLabel(caption, false);
-    glyphs({bar.x + (bar.width - font().width(line)) / 2, bar.y + 1}, line, colors::white);
+    // Centred; a caption wider than the bar starts at its left and is cut.
+    const int x = std::max(bar.x + 2, bar.x + (bar.width - font().width(line)) / 2);
+    glyphs({x, bar.y + 1}, line, colors::white);
 }
 
 }  // namespace ui

@@ -10,6 +10,11 @@ ScriptedScreen::ScriptedScreen(Size size)
     setToolkitObserver(this);
 }
 
+ScriptedScreen::ScriptedScreen(Size size, const Look& look, PixelPainterFactory painterFor)
+    : size_(size), pixelLook_(&look), pixelPainterFor_(std::move(painterFor)) {
+    setToolkitObserver(this);
+}
+
 ScriptedScreen::~ScriptedScreen() {
     if (toolkitObserver() == this)
         setToolkitObserver(nullptr);
@@ -211,7 +216,12 @@ void ScriptedScreen::present(std::span<const ShownWindow> windows) {
     for (const ShownWindow& w : windows)
         windows_.push_back(
             {w.key, w.kind, w.rect, w.caption, w.icon, w.takesInput, w.minimized, w.caret});
-    CellScreen::present(windows);
+    if (!pixelLook_) {
+        CellScreen::present(windows);
+        return;
+    }
+    picture_ = composeDesktop(size_, windows, pixelPainterFor_);
+    ++presents_;
 }
 
 void ScriptedScreen::present(const Frame& frame) {

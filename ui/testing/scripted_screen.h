@@ -11,6 +11,7 @@
 
 #include "ui/cell_screen.h"
 #include "ui/dialog.h"
+#include "ui/pixel_desktop.h"
 #include "ui/toolkit_observer.h"
 
 // A screen for tests: input comes from a script of steps, and what the
@@ -58,6 +59,10 @@ struct RecordedWindow {
 class ScriptedScreen : public CellScreen, private ToolkitObserver {
   public:
     explicit ScriptedScreen(Size size = {80, 24});
+    // Dialogs measured and drawn by another look, the pixel look: each
+    // present paints the windows into one picture of a desktop of `size`
+    // pixels, and no frame of cells is made.
+    ScriptedScreen(Size size, const Look& look, PixelPainterFactory painterFor);
     ~ScriptedScreen() override;
 
     // Steps of the script, each run when a dialog next waits for input.
@@ -91,6 +96,7 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     bool scriptDone() const { return steps_.empty(); }
 
     // The Screen side.
+    const Look& look() const override { return pixelLook_ ? *pixelLook_ : CellScreen::look(); }
     Size size() const override { return size_; }
     void present(std::span<const ShownWindow> windows) override;
     void present(const Frame& frame) override;
@@ -132,6 +138,8 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     std::vector<std::string> lines() const;
     std::string drawing() const;  // the lines joined with '\n'
     const Frame& lastFrame() const { return frame_; }
+    // With the pixel look: the desktop as the last present showed it.
+    const PixelCanvas& lastPicture() const { return picture_; }
     // The windows of the last frame, bottom first.
     const std::vector<RecordedWindow>& lastWindows() const { return windows_; }
 
@@ -145,7 +153,10 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     void progressPainted(const Dialog& dialog, int controlId, int position) override;
 
     Size size_;
+    const Look* pixelLook_ = nullptr;
+    PixelPainterFactory pixelPainterFor_;
     Frame frame_;
+    PixelCanvas picture_;
     std::vector<RecordedWindow> windows_;
     Clock::time_point now_{};
     std::deque<Step> steps_;
