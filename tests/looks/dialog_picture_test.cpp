@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <vector>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "res/pictures/built_in_pictures.h"
 #include "tests/support/dialog_cases.h"
@@ -55,9 +55,7 @@ ui::PixelCanvas pictureOf(const DialogCase& entry,
     screen.then([&] { drawn = screen.lastPicture(); });
     if (more)
         more(screen);
-    screen.key(ui::Key::escape)
-        .key(ui::Key::escape)
-        .key(ui::Key::escape);
+    screen.key(ui::Key::escape).key(ui::Key::escape).key(ui::Key::escape);
     try {
         app.run();
     } catch (const ui::ScriptExhausted&) {
@@ -154,8 +152,9 @@ TEST(PicturesInDialogs, TheMainDialogShowsTheIconAt32PixelsAndItsCaptionAt16) {
 // Minimised, the main dialog's WM_PAINT centres the 32-pixel icon in the
 // tile's 36-pixel client area: two pixels in from its left and top.
 TEST(PicturesInDialogs, TheMinimisedMainDialogDrawsItsIconTwoPixelsIntoItsTile) {
-    const ui::PixelCanvas drawn = pictureOf(
-        {"102-minimised", 102, true, [](ui::ScriptedScreen& screen) { screen.clickMinimizeBox(); }});
+    const ui::PixelCanvas drawn =
+        pictureOf({"102-minimised", 102, true,
+                   [](ui::ScriptedScreen& screen) { screen.clickMinimizeBox(); }});
     const ui::image::Image* icon = ui::pictureSource().iconImage(programIcon, 32);
     ASSERT_NE(icon, nullptr);
     static const ui::PixelLook look;

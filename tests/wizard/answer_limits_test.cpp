@@ -110,8 +110,8 @@ TEST_F(AnswerLimitsTest, QuestionTwoRunsOutOfWidthBeforeSixtyCharacters) {
         ASSERT_NE(field, nullptr);
         EXPECT_LT(kept.size(), 60u);
         // Everything that fits the visible width was taken, and not one character more.
-        EXPECT_LE(static_cast<int>(kept.size()) * 2, field->visibleWidth());
-        EXPECT_GT(static_cast<int>(kept.size() + 1) * 2, field->visibleWidth());
+        EXPECT_LE(screen.look().textWidth(kept), field->visibleWidth());
+        EXPECT_GT(screen.look().textWidth(kept + "W"), field->visibleWidth());
     });
     screen.type("W");  // typed rather than pasted: refused the same way
     expectTextTooLong(screen, 1, "Question 2");

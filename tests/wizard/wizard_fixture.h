@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/answers_file.h"
+#include "tests/support/look_for_tests.h"
 #include "ui/application.h"
 #include "ui/dialog.h"
 #include "ui/testing/scripted_screen.h"
@@ -135,7 +136,7 @@ class WizardTest : public ::testing::Test {
     bool answersFileExists() const { return fs::exists(generator::answersFileName); }
 
     ScratchWorkingDirectory directory;
-    ui::ScriptedScreen screen;
+    ui::ScriptedScreen screen{navisift_testing::lookForTests()};
     ui::Application app{screen};
     StandInMainDlg mainDialog;
     WizardScript script{screen};

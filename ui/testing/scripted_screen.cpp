@@ -15,6 +15,15 @@ ScriptedScreen::ScriptedScreen(Size size, const Look& look, PixelPainterFactory 
     setToolkitObserver(this);
 }
 
+ScriptedScreen::ScriptedScreen(const std::optional<PixelLookSetup>& pixels)
+    : size_(pixels ? pixels->size : Size{80, 24}),
+      pixelLook_(pixels ? pixels->look : nullptr),
+      pixelPainterFor_(pixels ? pixels->painterFor : PixelPainterFactory{}) {
+    if (!pixelLook_)
+        frame_ = Frame{Canvas(size_), std::nullopt, Rect{}};
+    setToolkitObserver(this);
+}
+
 ScriptedScreen::~ScriptedScreen() {
     if (toolkitObserver() == this)
         setToolkitObserver(nullptr);

@@ -63,6 +63,13 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     // present paints the windows into one picture of a desktop of `size`
     // pixels, and no frame of cells is made.
     ScriptedScreen(Size size, const Look& look, PixelPainterFactory painterFor);
+    struct PixelLookSetup {
+        Size size;
+        const Look* look = nullptr;
+        PixelPainterFactory painterFor;
+    };
+    // The pixel look where a setup is given, the cells otherwise.
+    explicit ScriptedScreen(const std::optional<PixelLookSetup>& pixels);
     ~ScriptedScreen() override;
 
     // Steps of the script, each run when a dialog next waits for input.
