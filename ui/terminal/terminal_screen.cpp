@@ -120,13 +120,13 @@ Size TerminalScreen::terminalSize() const {
 // character alone, where any other pair would send its colours before it and
 // the way back to pair 0 after it. The notice keeps white on black.
 void TerminalScreen::chooseBaseColours() {
-    const CellLook typed = lookOf(
+    const CellColors typed = lookOf(
         Cell{U' ', palette::windowText, palette::window, CellStyle::plain}, session_->colorDepth());
     if (typed.foreground < 0 || typed.background < 0 ||
         assume_default_colors(typed.foreground, typed.background) == ERR)
         return;
     basePair_ = std::make_pair(typed.foreground, typed.background);
-    noticePair_ = colorPair(CellLook{COLOR_WHITE, COLOR_BLACK, Attribute::none});
+    noticePair_ = colorPair(CellColors{COLOR_WHITE, COLOR_BLACK, Attribute::none});
     clearok(curscr, TRUE);  // what the terminal shows was cleared in the old pair 0
 }
 
@@ -190,7 +190,7 @@ void TerminalScreen::drawNotice(Size needed) {
 void TerminalScreen::drawCell(Point at, const Cell& cell) {
     // Cells side by side mostly share their look: it is worked out once for the run.
     if (!lastLook_ || !sameLook(lastLook_->cell, cell)) {
-        const CellLook look = lookOf(cell, session_->colorDepth());
+        const CellColors look = lookOf(cell, session_->colorDepth());
         lastLook_ = RememberedLook{cell, cursesAttributes(look.attributes), colorPair(look)};
     }
     const std::array<wchar_t, 2> text{
@@ -202,7 +202,7 @@ void TerminalScreen::drawCell(Point at, const Cell& cell) {
     mvwadd_wch(stdscr, at.y, at.x, &shown);
 }
 
-int TerminalScreen::colorPair(CellLook look) {
+int TerminalScreen::colorPair(CellColors look) {
     if (look.foreground < 0 || look.background < 0)
         return 0;
     const auto key = std::make_pair(look.foreground, look.background);

@@ -47,7 +47,7 @@ class TerminalScreen final : public CellScreen {
     void draw();
     void drawNotice(Size needed);
     void drawCell(Point at, const Cell& cell);
-    int colorPair(CellLook look);
+    int colorPair(CellColors look);
     void readInput(int timeoutMilliseconds);
     void waitForTheTerminal();
     void onResize();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/terminal/cell_look.h"
+#include "ui/terminal/cell_colors.h"
 
 // Takes over the terminal for the program and gives it back exactly as it was
 // found: input without line editing or echo, the flow control, suspend and

@@ -33,11 +33,11 @@ constexpr bool hasAttribute(Attribute set, Attribute flag) {
 
 // A cell's look on the terminal: colour indexes (-1 when the depth has none)
 // and attributes.
-struct CellLook {
+struct CellColors {
     int foreground = -1;
     int background = -1;
     Attribute attributes = Attribute::none;
-    friend constexpr bool operator==(CellLook, CellLook) = default;
+    friend constexpr bool operator==(CellColors, CellColors) = default;
 };
 
 // The nearest colour of the xterm palette's colour cube (16..231) or grey ramp (232..255).
@@ -57,7 +57,7 @@ bool isDark(Color color);
 // turns black or white, whichever contrasts. Half blocks (a picture's pixels,
 // the ends of a caption bar) keep their colours, since two halves alike are no
 // text.
-CellLook lookOf(const Cell& cell, ColorDepth depth);
+CellColors lookOf(const Cell& cell, ColorDepth depth);
 
 // True when two cells take the same look at every depth: the same colours and
 // style, and both text or both picture.

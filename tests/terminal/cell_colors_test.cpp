@@ -1,4 +1,4 @@
-#include "ui/terminal/cell_look.h"
+#include "ui/terminal/cell_colors.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ struct LookCase {
     const char* name;
     Cell cell;
     ColorDepth depth;
-    CellLook expected;
+    CellColors expected;
 };
 
 // Test names say enough; the parameters need not be dumped as bytes.

@@ -1,4 +1,4 @@
-#include "ui/terminal/cell_look.h"
+#include "ui/terminal/cell_colors.h"
 
 #include <array>
 #include <cstdint>
@@ -106,8 +106,8 @@ bool isDark(Color color) {
     return luminance(color) < 128 * 1000;
 }
 
-CellLook lookOf(const Cell& cell, ColorDepth depth) {
-    CellLook look;
+CellColors lookOf(const Cell& cell, ColorDepth depth) {
+    CellColors look;
     if (hasStyle(cell.style, CellStyle::bold))
         look.attributes = look.attributes | Attribute::bold;
     if (hasStyle(cell.style, CellStyle::underline))
