@@ -141,8 +141,12 @@ void NativeWindow::redraw() {
     SDL_RenderPresent(renderer_);
 }
 
+// Raising asks the window manager to activate the window as well; where there
+// is none to ask, the keyboard is given to it directly, so that closing a box
+// never leaves the keys with no window.
 void NativeWindow::raise() {
     SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
 }
 
 void NativeWindow::minimize() {

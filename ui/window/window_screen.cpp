@@ -83,6 +83,10 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // The toolkit decides when the program ends, not the last window closing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The windows are small pictures, sent to the display as they are: a
+    // framebuffer behind a GL renderer would load the whole GL stack for them
+    // (some hundred megabytes on a software rasteriser).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A dialog waiting for an answer is no reason to keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A press that activates a window is a press all the same.
