@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-constexpr int widestLine = 60;   // characters of text before a box wraps
+constexpr int widestLine = 60;   // average letters of text before a box wraps
 constexpr int buttonWidth = 10;  // characters
 
 std::string_view iconGlyphs(MessageBoxIcon icon) {
@@ -34,6 +34,13 @@ const Look& screenLook() {
     return app ? app->screen().look() : cells;
 }
 
+// As wide as so many letters of average width, as the look measures them:
+// in cells that many columns, in pixels about six each.
+int widthOfAverageLetters(const Look& look, int letters) {
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    return look.textWidth(alphabet) * letters / static_cast<int>(alphabet.size());
+}
+
 std::string titleCaption() {
     Application* app = Application::current();
     return app ? app->title() : std::string();
@@ -50,7 +57,7 @@ MessageBoxLayout::MessageBoxLayout(std::string_view text, MessageBoxIcon icon)
     constexpr int row = units::unitsPerRow;
     const Look& look = screenLook();
     // Message boxes show ampersands as typed.
-    const int wrapWidth = look.place({0, 0, widestLine * column, row}).width;
+    const int wrapWidth = widthOfAverageLetters(look, widestLine);
     const std::vector<GlyphLine> lines = layoutText(look, this->text, wrapWidth, false);
     int widest = 0;
     for (const GlyphLine& line : lines)

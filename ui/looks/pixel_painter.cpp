@@ -6,7 +6,7 @@
 
 #include "ui/appearance.h"
 #include "ui/picture_source.h"
-#include "ui/pixel/text_wrap.h"
+#include "ui/text_layout.h"
 
 namespace ui {
 
@@ -358,7 +358,7 @@ void PixelPainter::editField(Rect r, const EditFieldState& state) {
 void PixelPainter::checkBox(Rect r, Label label, bool checked, const ButtonState& state) {
     const int textX = r.x + look_.checkBoxLabelOffset();
     const std::vector<GlyphLine> lines =
-        pixel::wrapToWidth(label.text, r.right() - textX, font(), label.prefix);
+        layoutText(look_, label.text, r.right() - textX, label.prefix);
     const int textHeight = static_cast<int>(lines.size()) * font().height();
     const int top = r.y + std::max(0, (r.height - textHeight) / 2);
     const ClipTo clip(*this, r);
@@ -484,8 +484,7 @@ void PixelPainter::progressBar(Rect r, int low, int high, int position) {
 
 void PixelPainter::text(Rect r, Label label, TextAlign align, bool enabled, bool middle) {
     const ClipTo clip(*this, r);
-    const std::vector<GlyphLine> lines =
-        pixel::wrapToWidth(label.text, r.width, font(), label.prefix);
+    const std::vector<GlyphLine> lines = paragraphLines(look_, label.text, r.width, label.prefix);
     int y = r.y;
     if (middle)
         y += std::max(0, (r.height - static_cast<int>(lines.size()) * font().height()) / 2);
