@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/test_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,17 +51,6 @@ Outcome run(const fs::path& folder, const std::string& shellCommand) {
 
 class ProgramWithoutTerminal : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::path(NAVISIFT_BINARY_DIR) / "app-test-work" /
-                 testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (!HasFailure())
-            fs::remove_all(folder);
-    }
-
     std::vector<std::string> filesLeft() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder))
@@ -67,7 +58,8 @@ class ProgramWithoutTerminal : public testing::Test {
         return names;
     }
 
-    fs::path folder;
+    navisift_testing::TestFolder scratch{"app-test-work"};
+    const fs::path& folder = scratch.path();
 };
 
 TEST_F(ProgramWithoutTerminal, HelpAnswersOnStandardOutput) {

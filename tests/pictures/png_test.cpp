@@ -2,6 +2,7 @@
 // refused with a reason, and a write that cannot finish says so.
 
 #include "ui/image/png.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +28,6 @@ using File = std::vector<std::byte>;
 
 class PngFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::path(NAVISIFT_BINARY_DIR) / "png-test-work" /
-                 testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (!HasFailure())
-            fs::remove_all(folder);
-    }
-
     File bytesOf(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
         const std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
@@ -46,7 +36,8 @@ class PngFiles : public testing::Test {
         return bytes;
     }
 
-    fs::path folder;
+    navisift_testing::TestFolder scratch{"png-test-work"};
+    const fs::path& folder = scratch.path();
 };
 
 // Every colour channel takes many values, and the pattern differs per row, so a
