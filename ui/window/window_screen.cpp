@@ -119,21 +119,28 @@ void WindowScreen::present(std::span<const ShownWindow> windows) {
     std::erase_if(windows_, [&](const auto& entry) {
         return std::find(order.begin(), order.end(), entry.first) == order.end();
     });
-    for (const ShownWindow& shown : windows)
-        if (shown.kind != WindowKind::minimizedTile)
-            placeWindow(shown);
+    // A window the toolkit stacks over one that stays on top (the About box or a
+    // message box over a system-modal question) stays on top too: else the window
+    // manager keeps it in the lower layer, hidden beneath the window it belongs to.
+    bool overOneOnTop = false;
+    for (const ShownWindow& shown : windows) {
+        if (shown.kind == WindowKind::minimizedTile)
+            continue;
+        overOneOnTop = overOneOnTop || shown.staysOnTop;
+        placeWindow(shown, overOneOnTop);
+    }
     restack(order);
 }
 
-void WindowScreen::placeWindow(const ShownWindow& shown) {
+void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
     auto found = windows_.find(shown.key);
     if (found == windows_.end()) {
         Placed placed;
-        placed.native = std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon),
-                                                       shown.staysOnTop,
-                                                       mapping_.toReal(shown.rect), mapping_.scale);
+        placed.native =
+            std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon), staysOnTop,
+                                           mapping_.toReal(shown.rect), mapping_.scale);
         placed.rect = shown.rect;
-        placed.staysOnTop = shown.staysOnTop;
+        placed.staysOnTop = staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
     Placed& placed = found->second;
@@ -148,9 +155,9 @@ void WindowScreen::placeWindow(const ShownWindow& shown) {
         placed.caption = shown.caption;
         native.setTitle(shown.caption);
     }
-    if (placed.staysOnTop != shown.staysOnTop) {
-        placed.staysOnTop = shown.staysOnTop;
-        native.setStaysOnTop(shown.staysOnTop);
+    if (placed.staysOnTop != staysOnTop) {
+        placed.staysOnTop = staysOnTop;
+        native.setStaysOnTop(staysOnTop);
     }
     if (shown.icon && shown.icon != placed.icon && iconPictures_)
         if (const std::optional<image::Image> picture = iconPictures_(shown.icon))
