@@ -83,6 +83,11 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // The toolkit decides when the program ends, not the last window closing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The software renderer draws into each window's own surface, which goes to
+    // the X server as it is. Left to itself, SDL backs that surface with an
+    // OpenGL texture: on a display without graphics hardware that loads Mesa's
+    // software rasteriser and LLVM, some 70 MB and a tenth of a second per start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A dialog waiting for an answer is no reason to keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A press that activates a window is a press all the same.
