@@ -16,6 +16,7 @@
 #include "ui/window/native_window.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/window_keys.h"
+#include "ui/window/x_errors.h"
 
 namespace ui::window {
 namespace {
@@ -95,6 +96,9 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && std::string_view(driver) == "x11")
+        forgiveEventsToClosedWindows();
     try {
         mapping_ = mappingOfDisplay(options.scale);
     } catch (...) {
