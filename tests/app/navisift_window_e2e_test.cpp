@@ -196,7 +196,8 @@ class NavisiftInWindows : public testing::Test {
         const Point clientCorner{at.x + frame + 2, at.y + at.height - frame - 3};
         const Screenshot shot = screenOnce([&](const Screenshot& shot) {
             return showsWhole(shot, at) && shot.at(captionLeft.x, captionLeft.y) == caption &&
-                   shot.at(captionRight.x, captionRight.y) == caption && shot.at(clientCorner.x, clientCorner.y) == face;
+                   shot.at(captionRight.x, captionRight.y) == caption &&
+                   shot.at(clientCorner.x, clientCorner.y) == face;
         });
         EXPECT_TRUE(showsWhole(shot, at)) << namePattern << " is covered";
         EXPECT_EQ(shot.at(captionLeft.x, captionLeft.y), caption) << namePattern;
@@ -311,7 +312,7 @@ TEST_F(NavisiftInWindows, TheWholeWizardWithTheFrameQuestionSavesThePage) {
 
     const std::string save = activeWindow(saveName);
     expectDialog(saveName, save, dialogWidth, dialogHeight);
-    session->keys({"Return"});  // Save
+    session->keys({"Return"});     // Save
     activeWindow(messageBoxName);  // "File Saved"
     EXPECT_EQ(session->waitForExit(*started, 300ms), std::nullopt) << "ended before File Saved";
     session->keys({"Return"});
