@@ -467,8 +467,11 @@ bool XvfbSession::waitUntilActive(const std::string& window,
 }
 
 void XvfbSession::click(const std::string& window, int x, int y) const {
-    if (!xdotool(
-            {"mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}))
+    // The pointer comes first, and rests a moment, as a hand's does: the window it enters may
+    // take the keyboard then, and SDL ignores a click within 10 ms of that (unless the program
+    // asks otherwise), as the click that only brought the window up.
+    if (!xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "sleep",
+                  "0.1", "click", "1"}))
         throw std::runtime_error("xdotool cannot click window " + window);
 }
 
