@@ -94,11 +94,9 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // A press that activates a window is a press all the same.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    forgiveEventsToClosedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
-    if (const char* driver = SDL_GetCurrentVideoDriver();
-        driver && std::string_view(driver) == "x11")
-        forgiveEventsToClosedWindows();
     try {
         mapping_ = mappingOfDisplay(options.scale);
     } catch (...) {

@@ -10,7 +10,9 @@
 namespace ui::window {
 
 // From now on an event sent to a window that is gone is no error; any other
-// error is handled as before. Only for SDL's X11 driver, once it is started.
+// error is handled as before. Called before SDL starts: SDL puts back the
+// handler it found when it ends, before it closes its connections, and the
+// late errors come in as they close.
 void forgiveEventsToClosedWindows();
 
 }  // namespace ui::window
