@@ -290,13 +290,23 @@ void XvfbSession::stop() {
 }
 
 std::vector<std::string> XvfbSession::environment() const {
+    // A program built with AddressSanitizer ends in a leak report for what the libraries
+    // under SDL keep at its end: those are left out.
+    const std::string suppressions = "suppressions=" NAVISIFT_X_CLIENT_LEAKS;
     std::vector<std::string> variables;
+    bool leakOptions = false;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string_view entry = *variable;
-        if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-            !entry.starts_with("SDL_VIDEODRIVER="))
+        if (entry.starts_with("LSAN_OPTIONS=")) {
+            variables.push_back(std::string(entry) + ":" + suppressions);
+            leakOptions = true;
+        } else if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+                   !entry.starts_with("SDL_VIDEODRIVER=")) {
             variables.emplace_back(entry);
+        }
     }
+    if (!leakOptions)
+        variables.push_back("LSAN_OPTIONS=" + suppressions);
     if (!display_.empty()) {
         variables.push_back("DISPLAY=" + display_);
         // Where the X display cannot be used, SDL would otherwise quietly draw elsewhere.
