@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # the terminal, Xvfb, xdotool and ImageMagick for the window (openbox, a window manager, for
 # dragging one by its caption), desktop-file-utils for its menu entry, Chromium for the page.
 debian_packages=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
-    libncurses-dev libsdl2-dev libfreetype-dev fonts-wine libpng-dev desktop-file-utils
+    libncurses-dev libsdl2-dev libx11-dev libfreetype-dev fonts-wine libpng-dev desktop-file-utils
     tmux xvfb xdotool imagemagick openbox chromium clang-format clang libclang-rt-dev)
 missing=()
 for package in "${debian_packages[@]}"; do

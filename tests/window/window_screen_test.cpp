@@ -5,72 +5,112 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 
 #include "tests/support/test_names.h"
-#include "tests/window/x_display.h"
+#include "tests/support/xvfb_session.h"
 
 namespace navisift_testing {
 namespace {
 
 using namespace std::chrono_literals;
+using navisift_e2e::rgb;
+using navisift_e2e::Screenshot;
+using navisift_e2e::StartedProgram;
+using navisift_e2e::WindowManager;
+using navisift_e2e::XvfbSession;
+using Geometry = navisift_e2e::WindowGeometry;
 
-constexpr std::uint32_t navy = 0x000080;
-constexpr std::uint32_t grey = 0xC0C0C0;
-constexpr std::uint32_t teal = 0x008080;
-constexpr std::uint32_t black = 0x000000;
+constexpr navisift_e2e::Rgb navy = rgb(0x000080);
+constexpr navisift_e2e::Rgb grey = rgb(0xC0C0C0);
+constexpr navisift_e2e::Rgb teal = rgb(0x008080);
+constexpr navisift_e2e::Rgb black = rgb(0x000000);
 
-struct Geometry {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend auto operator<=>(const Geometry&, const Geometry&) = default;
+// The window screen's test driver, running on a session: the lines it prints, one by one.
+class Driver {
+  public:
+    Driver(XvfbSession& session, const std::vector<std::string>& arguments)
+        : session_(session), program_(start(session, arguments)) {}
+    ~Driver() { session_.end(program_); }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    const StartedProgram& program() const { return program_; }
+
+    // The next line it printed, without the times; nothing if none came in time.
+    std::optional<std::string> nextEvent(std::chrono::milliseconds patience = 10s) {
+        const std::optional<Timed> timed = nextTimedEvent(patience);
+        if (!timed)
+            return std::nullopt;
+        return timed->event;
+    }
+    // The same with the processor (microseconds) and wall (milliseconds) time of its wait.
+    struct Timed {
+        std::string event;
+        long processorMicroseconds = 0;
+        long wallMilliseconds = 0;
+    };
+    std::optional<Timed> nextTimedEvent(std::chrono::milliseconds patience = 10s) {
+        const std::optional<std::string> line = nextLine(patience);
+        if (!line)
+            return std::nullopt;
+        Timed timed;
+        const auto times = line->find(" cpu_us=");
+        timed.event = line->substr(0, times);
+        if (times != std::string::npos)
+            std::sscanf(line->c_str() + times, " cpu_us=%ld wall_ms=%ld",
+                        &timed.processorMicroseconds, &timed.wallMilliseconds);
+        return timed;
+    }
+
+  private:
+    static StartedProgram start(XvfbSession& session, const std::vector<std::string>& arguments) {
+        std::vector<std::string> command{WINDOW_SCREEN_DRIVER};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return session.start(command);
+    }
+
+    std::optional<std::string> nextLine(std::chrono::milliseconds patience) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        for (;;) {
+            const std::string output = session_.outputOf(program_);
+            if (const auto end = output.find('\n', read_); end != std::string::npos) {
+                std::string line = output.substr(read_, end - read_);
+                read_ = end + 1;
+                return line;
+            }
+            if (std::chrono::steady_clock::now() >= deadline)
+                return std::nullopt;
+            std::this_thread::sleep_for(5ms);
+        }
+    }
+
+    XvfbSession& session_;
+    StartedProgram program_;
+    std::size_t read_ = 0;  // how much of its output has been read
 };
 
 // The places of the driver's windows, as the X server has them.
-std::set<Geometry> windowsOf(const XServer& server, const Driver& driver) {
-    std::istringstream ids(
-        server.run("xdotool search --onlyvisible --pid " + std::to_string(driver.pid())));
+std::set<Geometry> windowsOf(const XvfbSession& session, const Driver& driver) {
     std::set<Geometry> found;
-    std::string id;
-    while (ids >> id) {
-        std::istringstream shell(server.run("xdotool getwindowgeometry --shell " + id));
-        Geometry g;
-        std::string line;
-        // Lines of NAME=value: WINDOW, X, Y, WIDTH, HEIGHT, SCREEN.
-        while (std::getline(shell, line)) {
-            const auto equals = line.find('=');
-            if (equals == std::string::npos)
-                continue;
-            const std::string name = line.substr(0, equals);
-            const int value = std::atoi(line.c_str() + equals + 1);
-            if (name == "X")
-                g.x = value;
-            else if (name == "Y")
-                g.y = value;
-            else if (name == "WIDTH")
-                g.width = value;
-            else if (name == "HEIGHT")
-                g.height = value;
-        }
-        found.insert(g);
-    }
+    for (const std::string& window : session.windowsOf(driver.program()))
+        if (const auto geometry = session.geometry(window))
+            found.insert(*geometry);
     return found;
 }
 
 // Waits until the driver's windows stand as expected (mapping takes a moment).
-std::set<Geometry> waitForWindows(const XServer& server, const Driver& driver,
+std::set<Geometry> waitForWindows(const XvfbSession& session, const Driver& driver,
                                   const std::set<Geometry>& expected) {
     std::set<Geometry> found;
     for (int i = 0; i < 200 && found != expected; ++i) {
         std::this_thread::sleep_for(50ms);
-        found = windowsOf(server, driver);
+        found = windowsOf(session, driver);
     }
     return found;
 }
@@ -78,41 +118,41 @@ std::set<Geometry> waitForWindows(const XServer& server, const Driver& driver,
 class WindowScreenTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (!cannotStart(false))
-            server_ = std::make_unique<XServer>(false);
+        if (!cannotStart(WindowManager::none))
+            server_ = std::make_unique<XvfbSession>();
     }
     static void TearDownTestSuite() { server_.reset(); }
-    static std::optional<std::string> cannotStart(bool windowManager) {
-        return XServer::cannotStart(windowManager);
+    static std::optional<std::string> cannotStart(WindowManager manager) {
+        return XvfbSession::cannotStart(manager);
     }
 
     void SetUp() override {
-        if (const auto reason = cannotStart(false))
+        if (const auto reason = cannotStart(WindowManager::none))
             GTEST_SKIP() << *reason;
     }
 
     // Starts the driver and waits until both windows are up.
     std::unique_ptr<Driver> start(const std::vector<std::string>& arguments = {},
-                                  const XServer* on = nullptr) {
-        const XServer& server = on ? *on : *server_;
+                                  XvfbSession* on = nullptr) {
+        XvfbSession& server = on ? *on : *server_;
         auto driver = std::make_unique<Driver>(server, arguments);
         const std::optional<std::string> ready = driver->nextEvent();
         EXPECT_TRUE(ready && ready->starts_with("ready")) << ready.value_or("nothing");
         return driver;
     }
 
-    static std::unique_ptr<XServer> server_;
+    static std::unique_ptr<XvfbSession> server_;
 };
 
-std::unique_ptr<XServer> WindowScreenTest::server_;
+std::unique_ptr<XvfbSession> WindowScreenTest::server_;
 
 TEST_F(WindowScreenTest, WindowsStandWhereTheToolkitPutThemAndFollowItsMoves) {
     auto driver = start();
     EXPECT_EQ(waitForWindows(*server_, *driver, {{100, 80, 200, 120}, {400, 300, 160, 100}}),
               (std::set<Geometry>{{100, 80, 200, 120}, {400, 300, 160, 100}}));
 
-    Screenshot shot = takeScreenshot(*server_);
-    ASSERT_EQ(shot.width, 1024);
+    Screenshot shot = server_->screenshot();
+    ASSERT_EQ(shot.width, XvfbSession::screenWidth);
     EXPECT_EQ(shot.at(100, 80), navy);  // the caption bar's first pixel
     EXPECT_EQ(shot.at(299, 97), navy);
     EXPECT_EQ(shot.at(100, 98), grey);  // the face below it
@@ -124,11 +164,11 @@ TEST_F(WindowScreenTest, WindowsStandWhereTheToolkitPutThemAndFollowItsMoves) {
     EXPECT_EQ(shot.at(559, 399), teal);
 
     // The toolkit moves the second window: it follows, and nothing is left behind.
-    server_->run("xdotool mousemove 450 350 key m");
+    server_->xdotool("mousemove 450 350 key m");
     EXPECT_EQ(driver->nextEvent(), "key character 109 ---");
     EXPECT_EQ(waitForWindows(*server_, *driver, {{100, 80, 200, 120}, {410, 310, 160, 100}}),
               (std::set<Geometry>{{100, 80, 200, 120}, {410, 310, 160, 100}}));
-    shot = takeScreenshot(*server_);
+    shot = server_->screenshot();
     EXPECT_EQ(shot.at(405, 305), black);
     EXPECT_EQ(shot.at(569, 409), teal);
 }
@@ -149,7 +189,7 @@ TEST_P(ClickTest, ReachesTheToolkitInItsOwnCoordinates) {
     const std::set<Geometry> expected{{100 * s, 80 * s, 200 * s, 120 * s},
                                       {400 * s, 300 * s, 160 * s, 100 * s}};
     ASSERT_EQ(waitForWindows(*server_, *driver, expected), expected);
-    server_->run("xdotool " + c.actions);
+    server_->xdotool(c.actions);
     for (const std::string& expected : c.events)
         EXPECT_EQ(driver->nextEvent(), expected);
 }
@@ -191,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
     auto driver = start();
-    server_->run(
-        "xdotool mousemove 450 350 key a A ctrl+b alt+x ctrl+shift+c alt+space space "
+    server_->xdotool(
+        "mousemove 450 350 key a A ctrl+b alt+x ctrl+shift+c alt+space space "
         "Return Escape Tab shift+Tab BackSpace Delete Left Right Up Down Home End "
         "Prior Next F1 ctrl+Home");
     for (const char* expected : {
@@ -208,7 +248,7 @@ TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
         EXPECT_EQ(driver->nextEvent(), expected);
     // Typed text comes as Windows-1252; a character it has no byte for says so. (xdotool
     // lends each character a key for a moment: the delay keeps the loan until it is read.)
-    server_->run("xdotool type --delay 150 'é€ĉ'");
+    server_->type("é€ĉ", 150ms);
     EXPECT_EQ(driver->nextEvent(), "key character 233 ---");
     EXPECT_EQ(driver->nextEvent(), "key character 128 ---");
     EXPECT_EQ(driver->nextEvent(), "key foreign 0 ---");
@@ -217,57 +257,52 @@ TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
 TEST_F(WindowScreenTest, AWindowBeneathAModalOneTakesNoInput) {
     auto driver = start({"--blocked"});
     // The first window is beneath the modal second one: its clicks go nowhere...
-    server_->run("xdotool mousemove 150 130 click 1 mousedown 1 mousemove 160 140 mouseup 1");
+    server_->xdotool("mousemove 150 130 click 1 mousedown 1 mousemove 160 140 mouseup 1");
     // ...while the modal window's arrive, and are the first thing that does.
-    server_->run("xdotool mousemove 450 350 click 1");
+    server_->xdotool("mousemove 450 350 click 1");
     EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
     EXPECT_EQ(driver->nextEvent(), "mouse release 1 450 350");
 }
 
 // Which window is active is the window manager's business, so this runs under one.
 TEST_F(WindowScreenTest, AClickBeneathAModalWindowBringsTheModalOneUp) {
-    if (const auto reason = cannotStart(true))
+    if (const auto reason = cannotStart(WindowManager::openbox))
         GTEST_SKIP() << *reason;
-    const XServer managed(true);
+    XvfbSession managed(WindowManager::openbox);
     auto driver = start({"--blocked"}, &managed);
     const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
     ASSERT_EQ(waitForWindows(managed, *driver, both), both);
-    const std::string modal = managed.run("xdotool search --onlyvisible --pid " +
-                                          std::to_string(driver->pid()) + " --all --name '^$'");
-    ASSERT_FALSE(modal.empty());
+    const std::optional<std::string> modal = managed.findWindow(driver->program(), "^$");
+    ASSERT_TRUE(modal.has_value());
 
     // The window manager activates the window clicked; the screen hands that on.
-    managed.run("xdotool mousemove 150 130 click 1");
-    std::string active;
-    for (int i = 0; i < 50 && active != modal; ++i) {
-        std::this_thread::sleep_for(50ms);
-        active = managed.run("xdotool getactivewindow");
-    }
-    EXPECT_EQ(active, modal);
+    managed.xdotool("mousemove 150 130 click 1");
+    EXPECT_TRUE(managed.waitUntilActive(*modal, 2500ms))
+        << "active: " << managed.activeWindow().value_or("none");
     // The click itself went nowhere: the modal window's own click is the first event.
-    managed.run("xdotool mousemove 450 350 click 1");
+    managed.xdotool("mousemove 450 350 click 1");
     EXPECT_EQ(driver->nextEvent(), "mouse press 1 450 350");
 }
 
 // Minimising is the window manager's too.
 TEST_F(WindowScreenTest, AMinimisedDialogGoesToTheTaskbarAndComesBackByItsTile) {
-    if (const auto reason = cannotStart(true))
+    if (const auto reason = cannotStart(WindowManager::openbox))
         GTEST_SKIP() << *reason;
-    const XServer managed(true);
+    XvfbSession managed(WindowManager::openbox);
     auto driver = start({}, &managed);
     const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
     ASSERT_EQ(waitForWindows(managed, *driver, both), both);
-    const std::string main = managed.run("xdotool search --onlyvisible --name '^Main$'");
-    ASSERT_FALSE(main.empty());
+    const std::optional<std::string> main = managed.findWindow("^Main$");
+    ASSERT_TRUE(main.has_value());
 
     // The toolkit minimises the first window: it leaves the screen, and its tile opens no window.
-    managed.run("xdotool mousemove 450 350 key n");
+    managed.xdotool("mousemove 450 350 key n");
     EXPECT_EQ(driver->nextEvent(), "key character 110 ---");
     const std::set<Geometry> second{{400, 300, 160, 100}};
     EXPECT_EQ(waitForWindows(managed, *driver, second), second);
 
     // Restored from outside (as from the taskbar), it reaches the toolkit as a click on the tile.
-    managed.run("xdotool windowactivate " + main);
+    managed.xdotool({"windowactivate", *main});
     EXPECT_EQ(driver->nextEvent(), "mouse press 1 38 620");
     EXPECT_EQ(driver->nextEvent(), "mouse release 1 38 620");
     EXPECT_EQ(waitForWindows(managed, *driver, both), both);
@@ -276,7 +311,7 @@ TEST_F(WindowScreenTest, AMinimisedDialogGoesToTheTaskbarAndComesBackByItsTile) 
 TEST_F(WindowScreenTest, WaitingForInputTakesNoProcessorTime) {
     auto driver = start();
     std::this_thread::sleep_for(1s);
-    server_->run("xdotool mousemove 450 350 key z");
+    server_->xdotool("mousemove 450 350 key z");
     const auto woken = driver->nextTimedEvent();
     ASSERT_TRUE(woken);
     EXPECT_EQ(woken->event, "key character 122 ---");
@@ -296,24 +331,24 @@ TEST_F(WindowScreenTest, WaitingForADeadlineTakesNoProcessorTime) {
 
 // Dragging by the caption is the window manager's move, so this runs under one.
 TEST_F(WindowScreenTest, DraggingTheCaptionMovesTheWindowAndClicksStillMapRight) {
-    if (const auto reason = cannotStart(true))
+    if (const auto reason = cannotStart(WindowManager::openbox))
         GTEST_SKIP() << *reason;
-    const XServer managed(true);
+    XvfbSession managed(WindowManager::openbox);
     auto driver = start({}, &managed);
     ASSERT_TRUE(waitForWindows(managed, *driver, {{100, 80, 200, 120}, {400, 300, 160, 100}})
                     .contains({100, 80, 200, 120}));
 
-    managed.run(
-        "xdotool mousemove 150 88 mousedown 1 sleep 0.2 mousemove 200 120 sleep 0.2 "
+    managed.xdotool(
+        "mousemove 150 88 mousedown 1 sleep 0.2 mousemove 200 120 sleep 0.2 "
         "mousemove 250 188 sleep 0.2 mouseup 1");
     EXPECT_TRUE(waitForWindows(managed, *driver, {{200, 180, 200, 120}, {400, 300, 160, 100}})
                     .contains({200, 180, 200, 120}));
-    const Screenshot shot = takeScreenshot(managed);
+    const Screenshot shot = managed.screenshot();
     EXPECT_EQ(shot.at(200, 180), navy);
     EXPECT_EQ(shot.at(150, 150), black);  // where it stood before
 
     // A click in the moved window still lands where the toolkit put the window.
-    managed.run("xdotool mousemove 250 250 click 1");
+    managed.xdotool("mousemove 250 250 click 1");
     EXPECT_EQ(driver->nextEvent(), "mouse press 1 150 150");
     EXPECT_EQ(driver->nextEvent(), "mouse release 1 150 150");
 }

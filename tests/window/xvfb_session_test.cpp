@@ -33,8 +33,8 @@ constexpr int pictureInset = 11;
 class XDisplay : public testing::Test {
   protected:
     void SetUp() override {
-        if (!navisift_e2e::xvfbAvailable())
-            GTEST_SKIP() << "Xvfb, xdotool or ImageMagick is not installed";
+        if (const auto reason = XvfbSession::cannotStart())
+            GTEST_SKIP() << *reason;
     }
 };
 

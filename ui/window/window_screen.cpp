@@ -16,6 +16,7 @@
 #include "ui/window/native_window.h"
 #include "ui/window/typed_text.h"
 #include "ui/window/window_keys.h"
+#include "ui/window/x_errors.h"
 
 namespace ui::window {
 namespace {
@@ -83,15 +84,17 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // The toolkit decides when the program ends, not the last window closing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // The windows are small pictures, sent to the display as they are: a
-    // framebuffer behind a GL renderer would load the whole GL stack for them
-    // (some hundred megabytes on a software rasteriser).
+    // The software renderer draws into each window's own surface, which goes to
+    // the X server as it is. Left to itself, SDL backs that surface with an
+    // OpenGL texture: on a display without graphics hardware that loads Mesa's
+    // software rasteriser and LLVM, some 70 MB and a tenth of a second per start.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A dialog waiting for an answer is no reason to keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A press that activates a window is a press all the same.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    forgiveEventsToClosedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     try {
@@ -123,21 +126,28 @@ void WindowScreen::present(std::span<const ShownWindow> windows) {
     std::erase_if(windows_, [&](const auto& entry) {
         return std::find(order.begin(), order.end(), entry.first) == order.end();
     });
-    for (const ShownWindow& shown : windows)
-        if (shown.kind != WindowKind::minimizedTile)
-            placeWindow(shown);
+    // A window the toolkit stacks over one that stays on top (the About box or a
+    // message box over a system-modal question) stays on top too: else the window
+    // manager keeps it in the lower layer, hidden beneath the window it belongs to.
+    bool overOneOnTop = false;
+    for (const ShownWindow& shown : windows) {
+        if (shown.kind == WindowKind::minimizedTile)
+            continue;
+        overOneOnTop = overOneOnTop || shown.staysOnTop;
+        placeWindow(shown, overOneOnTop);
+    }
     restack(order);
 }
 
-void WindowScreen::placeWindow(const ShownWindow& shown) {
+void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
     auto found = windows_.find(shown.key);
     if (found == windows_.end()) {
         Placed placed;
-        placed.native = std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon),
-                                                       shown.staysOnTop,
-                                                       mapping_.toReal(shown.rect), mapping_.scale);
+        placed.native =
+            std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon), staysOnTop,
+                                           mapping_.toReal(shown.rect), mapping_.scale);
         placed.rect = shown.rect;
-        placed.staysOnTop = shown.staysOnTop;
+        placed.staysOnTop = staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
     Placed& placed = found->second;
@@ -152,9 +162,9 @@ void WindowScreen::placeWindow(const ShownWindow& shown) {
         placed.caption = shown.caption;
         native.setTitle(shown.caption);
     }
-    if (placed.staysOnTop != shown.staysOnTop) {
-        placed.staysOnTop = shown.staysOnTop;
-        native.setStaysOnTop(shown.staysOnTop);
+    if (placed.staysOnTop != staysOnTop) {
+        placed.staysOnTop = staysOnTop;
+        native.setStaysOnTop(staysOnTop);
     }
     if (shown.icon && shown.icon != placed.icon && iconPictures_)
         if (const std::optional<image::Image> picture = iconPictures_(shown.icon))

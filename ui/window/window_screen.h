@@ -83,7 +83,8 @@ class WindowScreen final : public Screen {
         Icon icon;
     };
 
-    void placeWindow(const ShownWindow& shown);
+    // Shows the window as the toolkit says, on top of other programs' windows or not.
+    void placeWindow(const ShownWindow& shown, bool staysOnTop);
     void paintWindow(const ShownWindow& shown, NativeWindow& native);
     void restack(const std::vector<const void*>& order);
     void closeAll();
