@@ -181,6 +181,11 @@ void Dialog::handleEvent(const Event& event) {
         // centred over what it was centred over and on the screen.
         for (Dialog* dialog : running())
             dialog->placeWindow();
+    } else if (const auto* move = std::get_if<MoveEvent>(&event)) {
+        // Any running dialog's window may have been dragged, not only this one's.
+        for (Dialog* dialog : running())
+            if (dialog == move->window)
+                dialog->frame_.moveTo(move->topLeft);
     }
 }
 

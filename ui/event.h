@@ -78,6 +78,14 @@ struct ResizeEvent {
     Size size;
 };
 
-using Event = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent>;
+// The user moved a window on the desktop (a window manager dragged it by its
+// caption): where its top-left stands now. Only a desktop screen sends it; the
+// toolkit takes the new place, so that what opens over the window opens there.
+struct MoveEvent {
+    const void* window = nullptr;  // the ShownWindow's key
+    Point topLeft;
+};
+
+using Event = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, MoveEvent>;
 
 }  // namespace ui

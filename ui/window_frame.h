@@ -28,6 +28,8 @@ class WindowFrame {
     void place(const Look& look, Size desktop, std::optional<Rect> over);
 
     Rect rect() const { return window_; }
+    // The user moved the window elsewhere on the desktop.
+    void moveTo(Point topLeft) { window_ = {topLeft.x, topLeft.y, window_.width, window_.height}; }
     Rect clientRect(const Look& look) const;
     // The caption's boxes (empty if absent).
     Rect systemMenuBox(const Look& look) const;

@@ -289,6 +289,36 @@ TEST_F(WindowTest, AfterAResizeEveryWindowIsCentredAgain) {
     EXPECT_EQ(screen.lastFrame().canvas.size(), (ui::Size{100, 30}));
 }
 
+// A desktop's window manager moved the window: what opens over it opens where it now stands.
+TEST_F(WindowTest, AWindowTheUserMovedOpensItsMessageBoxAndMenuWhereItStands) {
+    RecordingDialog owner(res::dialogTemplate(129));
+    const int elsewhere = 0;
+    ui::Rect centred;
+    ui::Rect box;
+    ui::Rect menu;
+    screen.then([&] { centred = owner.windowRect(); })
+        .event(ui::MoveEvent{&elsewhere, {1, 1}})  // another window's move is not this one's
+        .event(ui::MoveEvent{&owner, {3, 2}})
+        .then([&] { owner.messageBox("Text Too Long!"); })
+        .then([&] { box = screen.topDialog()->windowRect(); })
+        .key(Key::enter)
+        .then([&] {
+            owner.systemMenu().open();
+            menu = owner.windowFrame().systemMenuArea(screen.look(), screen.size());
+        })
+        .key(Key::escape)
+        .key(Key::escape);
+    owner.runModal();
+    const ui::Rect moved = owner.windowRect();
+    EXPECT_EQ(moved, (ui::Rect{3, 2, centred.width, centred.height}));
+    EXPECT_NE(moved, centred);
+    EXPECT_EQ(box.x, moved.x + (moved.width - box.width) / 2);
+    EXPECT_EQ(box.y, moved.y + (moved.height - box.height) / 2);
+    const ui::Rect menuBox = owner.windowFrame().systemMenuBox(screen.look());
+    EXPECT_EQ(menu.origin(), (ui::Point{menuBox.x, menuBox.bottom()})) << "dropped from its box";
+    EXPECT_TRUE(moved.contains(menuBox.origin()));
+}
+
 class NotifyDialog : public ui::Dialog {
   public:
     NotifyDialog() : ui::Dialog(res::dialogTemplate(100)) {}

@@ -32,5 +32,14 @@ TEST(DesktopMapping, TurnsAPointInAWindowIntoTheToolkitsCoordinates) {
     EXPECT_EQ(mapping.toToolkit(window, {-1, -3}), (Point{9, 18}));
 }
 
+TEST(DesktopMapping, TurnsTheCornerOfADraggedWindowIntoTheToolkitsPlace) {
+    const DesktopMapping mapping{{0, 30, 2560, 1410}, 2};
+    EXPECT_EQ(mapping.toToolkitPlace({20, 70}), (Point{10, 20}));
+    EXPECT_EQ(mapping.toToolkitPlace({21, 71}), (Point{10, 20}));  // within the unit
+    // Dragged above the usable area (over the panel) or off the left edge.
+    EXPECT_EQ(mapping.toToolkitPlace({-3, 29}), (Point{-2, -1}));
+    EXPECT_EQ(mapping.toToolkitPlace(mapping.toReal({7, 9, 1, 1}).origin()), (Point{7, 9}));
+}
+
 }  // namespace
 }  // namespace ui::window

@@ -8,9 +8,12 @@
 // The first window (the main one, with an icon) is 200 x 120 at (100, 80), a
 // grey face under a caption bar; the second is 160 x 100 at (400, 300), teal,
 // without a caption. Typing m moves the second window 10 units right and down;
-// n minimises the first, which puts its tile at (20, 600), and a click on the
-// tile restores it, as the toolkit does; q ends. Each line ends with the
-// processor and wall time the wait took.
+// n minimises the first and o the second (the one without a taskbar button),
+// either to its tile at (20, 600), and a click on the tile restores it, as the
+// toolkit does; p opens or closes the first window's system menu, 80 x 40 at
+// (110, 100); a window the user dragged keeps its new place, as the toolkit
+// keeps it; q ends. Each line ends with the processor and wall time the wait
+// took.
 
 #include <sys/resource.h>
 
@@ -28,6 +31,10 @@
 #include "ui/window/window_screen.h"
 
 namespace {
+
+// The windows' keys: two objects, so two addresses.
+const char mainKey = 'm';
+const char secondKey = 's';
 
 using navisift_testing::FakeLook;
 using navisift_testing::SolidPainter;
@@ -80,6 +87,10 @@ std::string describe(const ui::Event& event) {
                       mouse->at.y);
     } else if (const auto* paste = std::get_if<ui::PasteEvent>(&event)) {
         std::snprintf(line, sizeof line, "paste %d %s", paste->refused, paste->text.c_str());
+    } else if (const auto* move = std::get_if<ui::MoveEvent>(&event)) {
+        std::snprintf(line, sizeof line, "moved %s %d %d",
+                      move->window == &mainKey ? "main" : "second", move->topLeft.x,
+                      move->topLeft.y);
     } else {
         const auto& resize = std::get<ui::ResizeEvent>(event);
         std::snprintf(line, sizeof line, "resize %d %d", resize.size.width, resize.size.height);
@@ -132,11 +143,7 @@ int main(int argc, char** argv) {
         look, [&](ui::PixelCanvas& canvas) { return std::make_unique<SolidPainter>(look, canvas); },
         options);
 
-    const int mainKey = 0;
-    const int secondKey = 0;
-    std::vector<ui::ShownWindow> windows(2);
-    windows.reserve(3);  // room for the tile: the references below stay good
-    ui::ShownWindow& main = windows[0];
+    ui::ShownWindow main;
     main.key = &mainKey;
     main.rect = {100, 80, 200, 120};
     main.caption = "Main";
@@ -150,28 +157,48 @@ int main(int argc, char** argv) {
         caption.active = main.takesInput;
         painter.windowFrame(whole, caption);
     };
-    ui::ShownWindow& second = windows[1];
+    ui::ShownWindow second;
     second.key = &secondKey;
     second.rect = {400, 300, 160, 100};
     second.paint = [&](ui::Painter& painter) {
         painter.fillDesktop({0, 0, second.rect.width, second.rect.height});
     };
+    // The first window's system menu, which leaves the keys with it.
+    const int menuKey = 0;
+    ui::ShownWindow menu;
+    menu.key = &menuKey;
+    menu.kind = ui::WindowKind::menu;
+    menu.rect = {110, 100, 80, 40};
+    menu.takesInput = false;
+    menu.paint = [&](ui::Painter& painter) {
+        painter.fillDesktop({0, 0, menu.rect.width, menu.rect.height});
+    };
+    bool menuOpen = false;
+    bool mainMinimized = false;
+    bool secondMinimized = false;
+    const ui::Rect tileRect{20, 600, 36, 40};
+    // A minimised window is handed over as its tile, under the window's own key.
+    const auto asShown = [&](const ui::ShownWindow& window, bool minimized) {
+        if (!minimized)
+            return window;
+        ui::ShownWindow tile = window;
+        tile.kind = ui::WindowKind::minimizedTile;
+        tile.rect = tileRect;
+        tile.minimized = true;
+        tile.paint = [](ui::Painter& painter) { painter.fillFace({0, 0, 36, 40}); };
+        return tile;
+    };
 
-    const int tileKey = 0;
-    ui::ShownWindow tile;
-    tile.key = &tileKey;
-    tile.kind = ui::WindowKind::minimizedTile;
-    tile.rect = {20, 600, 36, 40};
-    const auto setMinimized = [&](bool minimized) {
-        windows[0].minimized = minimized;
-        if (minimized)
-            windows.push_back(tile);
-        else
-            windows.resize(2);
+    // The windows, bottom first, as the toolkit hands them over.
+    const auto presentAll = [&] {
+        std::vector<ui::ShownWindow> windows{asShown(main, mainMinimized)};
+        if (menuOpen)
+            windows.push_back(menu);
+        windows.push_back(asShown(second, secondMinimized));
         screen.present(windows);
     };
 
-    screen.present(windows);
+    presentAll();
     std::printf("ready scale=%d size=%dx%d\n", screen.scale(), screen.size().width,
                 screen.size().height);
     std::fflush(stdout);
@@ -194,15 +221,29 @@ int main(int argc, char** argv) {
                 break;
             if (key->byte == 'm') {
                 second.rect = second.rect.translated(10, 10);
-                screen.present(windows);
+                presentAll();
             }
-            if (key->byte == 'n' && !main.minimized)
-                setMinimized(true);
+            if (key->byte == 'n' || key->byte == 'o') {
+                (key->byte == 'n' ? mainMinimized : secondMinimized) = true;
+                presentAll();
+            }
+            if (key->byte == 'p') {
+                menuOpen = !menuOpen;
+                presentAll();
+            }
+        }
+        // The toolkit takes the place the user dragged a window to.
+        if (const auto* move = event ? std::get_if<ui::MoveEvent>(&*event) : nullptr) {
+            ui::Rect& moved = move->window == &mainKey ? main.rect : second.rect;
+            moved = {move->topLeft.x, move->topLeft.y, moved.width, moved.height};
+            presentAll();
         }
         const auto* mouse = event ? std::get_if<ui::MouseEvent>(&*event) : nullptr;
-        if (mouse && mouse->action == ui::MouseAction::release && main.minimized &&
-            tile.rect.contains(mouse->at))
-            setMinimized(false);
+        if (mouse && mouse->action == ui::MouseAction::release && tileRect.contains(mouse->at) &&
+            (mainMinimized || secondMinimized)) {
+            mainMinimized = secondMinimized = false;
+            presentAll();
+        }
     }
     screen.normalEnd();
     return 0;

@@ -254,6 +254,19 @@ TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
     EXPECT_EQ(driver->nextEvent(), "key foreign 0 ---");
 }
 
+// A system menu's popup takes no keys of its own, but its items take clicks.
+TEST_F(WindowScreenTest, TheSystemMenuOfTheWindowThatTakesInputIsClicked) {
+    auto driver = start();
+    server_->xdotool("mousemove 450 350 key p");
+    EXPECT_EQ(driver->nextEvent(), "key character 112 ---");
+    const std::set<Geometry> withMenu{
+        {100, 80, 200, 120}, {110, 100, 80, 40}, {400, 300, 160, 100}};
+    ASSERT_EQ(waitForWindows(*server_, *driver, withMenu), withMenu);
+    server_->xdotool("mousemove 120 130 click 1");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 120 130");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 120 130");
+}
+
 TEST_F(WindowScreenTest, AWindowBeneathAModalOneTakesNoInput) {
     auto driver = start({"--blocked"});
     // The first window is beneath the modal second one: its clicks go nowhere...
@@ -308,6 +321,22 @@ TEST_F(WindowScreenTest, AMinimisedDialogGoesToTheTaskbarAndComesBackByItsTile) 
     EXPECT_EQ(waitForWindows(managed, *driver, both), both);
 }
 
+// A dialog without a taskbar button has nowhere to go there: its tile stays on the desktop.
+TEST_F(WindowScreenTest, AMinimisedDialogWithoutATaskbarButtonShowsItsTile) {
+    auto driver = start();
+    server_->xdotool("mousemove 450 350 key o");
+    EXPECT_EQ(driver->nextEvent(), "key character 111 ---");
+    const std::set<Geometry> withTile{{100, 80, 200, 120}, {20, 600, 36, 40}};
+    ASSERT_EQ(waitForWindows(*server_, *driver, withTile), withTile);
+    EXPECT_EQ(server_->pixel(30, 630), grey);
+
+    server_->xdotool("mousemove 38 620 click 1");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 38 620");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 38 620");
+    const std::set<Geometry> both{{100, 80, 200, 120}, {400, 300, 160, 100}};
+    EXPECT_EQ(waitForWindows(*server_, *driver, both), both);
+}
+
 TEST_F(WindowScreenTest, WaitingForInputTakesNoProcessorTime) {
     auto driver = start();
     std::this_thread::sleep_for(1s);
@@ -347,10 +376,17 @@ TEST_F(WindowScreenTest, DraggingTheCaptionMovesTheWindowAndClicksStillMapRight)
     EXPECT_EQ(shot.at(200, 180), navy);
     EXPECT_EQ(shot.at(150, 150), black);  // where it stood before
 
-    // A click in the moved window still lands where the toolkit put the window.
+    // The toolkit hears of the new place before the next click, which lands there.
+    EXPECT_EQ(driver->nextEvent(), "moved main 200 180");
     managed.xdotool("mousemove 250 250 click 1");
-    EXPECT_EQ(driver->nextEvent(), "mouse press 1 150 150");
-    EXPECT_EQ(driver->nextEvent(), "mouse release 1 150 150");
+    EXPECT_EQ(driver->nextEvent(), "mouse press 1 250 250");
+    EXPECT_EQ(driver->nextEvent(), "mouse release 1 250 250");
+
+    // When the toolkit shows its windows again, the dragged one stays where it was dragged.
+    managed.xdotool("key m");
+    EXPECT_EQ(driver->nextEvent(), "key character 109 ---");
+    EXPECT_EQ(waitForWindows(managed, *driver, {{200, 180, 200, 120}, {410, 310, 160, 100}}),
+              (std::set<Geometry>{{200, 180, 200, 120}, {410, 310, 160, 100}}));
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ Rect DesktopMapping::toReal(Rect toolkit) const {
             toolkit.height * scale};
 }
 
+Point DesktopMapping::toToolkitPlace(Point realTopLeft) const {
+    const int s = std::max(1, scale);
+    return {floorDivision(realTopLeft.x - usable.x, s), floorDivision(realTopLeft.y - usable.y, s)};
+}
+
 Point DesktopMapping::toToolkit(Rect windowInToolkit, Point insideReal) const {
     const int s = std::max(1, scale);
     return {windowInToolkit.x + floorDivision(insideReal.x, s),

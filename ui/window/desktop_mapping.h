@@ -20,9 +20,11 @@ struct DesktopMapping {
     Size desktopSize() const;
     // A window's place on the real desktop.
     Rect toReal(Rect toolkit) const;
+    // Where a window whose top-left stands at this real point stands for the
+    // toolkit (a window the user dragged: the unit its corner is in).
+    Point toToolkitPlace(Point realTopLeft) const;
     // A point inside a window, in real pixels from its top-left, as the toolkit
-    // sees it: the window's toolkit place plus the point in units. A window the
-    // user dragged elsewhere keeps answering for where the toolkit put it.
+    // sees it: the window's toolkit place plus the point in units.
     Point toToolkit(Rect windowInToolkit, Point insideReal) const;
 };
 

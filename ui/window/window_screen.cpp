@@ -117,9 +117,10 @@ void WindowScreen::present(std::span<const ShownWindow> windows) {
     std::vector<const void*> order;
     minimizedTile_.reset();
     for (const ShownWindow& shown : windows) {
-        if (shown.kind == WindowKind::minimizedTile) {
-            minimizedTile_ = shown.rect;  // the taskbar stands for it
-            continue;
+        if (goesToTaskbar(shown)) {
+            minimizedTile_ = shown.rect;  // the taskbar's button stands for it
+            if (!windows_.contains(shown.key))
+                continue;  // never shown, so nothing to minimise
         }
         order.push_back(shown.key);
     }
@@ -130,33 +131,62 @@ void WindowScreen::present(std::span<const ShownWindow> windows) {
     // message box over a system-modal question) stays on top too: else the window
     // manager keeps it in the lower layer, hidden beneath the window it belongs to.
     bool overOneOnTop = false;
+    bool dialogTakesInput = false;
     for (const ShownWindow& shown : windows) {
-        if (shown.kind == WindowKind::minimizedTile)
+        if (goesToTaskbar(shown)) {
+            if (const auto found = windows_.find(shown.key); found != windows_.end())
+                minimizeToTaskbar(found->second);
             continue;
+        }
         overOneOnTop = overOneOnTop || shown.staysOnTop;
         placeWindow(shown, overOneOnTop);
+        // A system menu's popup leaves the keys with its dialog, which comes just
+        // before it, but its items are clicked: it takes the mouse as its dialog does.
+        if (shown.kind == WindowKind::menu)
+            windows_.at(shown.key).takesMouse = dialogTakesInput;
+        else
+            dialogTakesInput = shown.takesInput;
     }
     restack(order);
+}
+
+// The main window has a taskbar button, and goes there when minimised. Any
+// other dialog has none: its tile shows on the desktop as a window of its own,
+// and a click on it restores the dialog, as on the classic desktop.
+bool WindowScreen::goesToTaskbar(const ShownWindow& shown) {
+    return shown.kind == WindowKind::minimizedTile && shown.icon;
+}
+
+void WindowScreen::minimizeToTaskbar(Placed& placed) {
+    if (placed.minimized)
+        return;
+    placed.minimized = true;
+    placed.native->minimize();
 }
 
 void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
     auto found = windows_.find(shown.key);
     if (found == windows_.end()) {
         Placed placed;
+        placed.key = shown.key;
         placed.native =
             std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon), staysOnTop,
                                            mapping_.toReal(shown.rect), mapping_.scale);
-        placed.rect = shown.rect;
+        placed.rect = placed.given = shown.rect;
         placed.staysOnTop = staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
     Placed& placed = found->second;
     NativeWindow& native = *placed.native;
-    // A window the user dragged stays where it was dragged, until the toolkit moves it.
-    if (placed.rect != shown.rect)
-        native.moveTo(mapping_.toReal(shown.rect));
-    placed.rect = shown.rect;
-    placed.takesInput = shown.takesInput;
+    // A window the user dragged stays where it was dragged, until the toolkit
+    // gives it another place than where it stands.
+    if (shown.rect != placed.given) {
+        if (shown.rect != placed.rect)
+            native.moveTo(mapping_.toReal(shown.rect));
+        placed.rect = placed.given = shown.rect;
+    }
+    placed.kind = shown.kind;
+    placed.takesInput = placed.takesMouse = shown.takesInput;
     // Each change costs the window manager a message: only changes are sent.
     if (placed.caption != shown.caption) {
         placed.caption = shown.caption;
@@ -176,14 +206,11 @@ void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
         hasCaption ? Rect{0, 0, shown.rect.width, look_.frameMetrics(true).captionHeight} : Rect{};
     native.setDragArea(caption, captionBoxes(look_, shown.rect.size()));
 
-    // Only a change of the toolkit's mind minimises or restores: what the user
-    // does with the taskbar meanwhile is left alone.
-    if (shown.minimized != placed.minimized) {
-        placed.minimized = shown.minimized;
-        if (shown.minimized)
-            native.minimize();
-        else
-            native.restore();
+    // Back from the taskbar: only the toolkit's restoring brings the window back,
+    // what the user does with the taskbar meanwhile is left alone.
+    if (placed.minimized) {
+        placed.minimized = false;
+        native.restore();
     }
     paintWindow(shown, native);
 }
@@ -279,6 +306,16 @@ void WindowScreen::handleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED:
             placed->native->redraw();
             break;
+        case SDL_WINDOWEVENT_MOVED: {
+            // Dragged by its caption (or put elsewhere by the window manager): the
+            // toolkit is told, so that what opens over the window opens there.
+            const Point at = mapping_.toToolkitPlace({event.data1, event.data2});
+            if (placed->kind == WindowKind::dialog && at != placed->rect.origin()) {
+                placed->rect = {at.x, at.y, placed->rect.width, placed->rect.height};
+                pending_.push_back(MoveEvent{placed->key, at});
+            }
+            break;
+        }
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             // A window beneath a modal one passes the focus up to it.
             if (!placed->takesInput)
@@ -379,7 +416,7 @@ void WindowScreen::handleMouse(const SDL_Event& event) {
     const Placed* placed = placedOf(windowId);
     if (placed == nullptr)
         return;
-    if (!placed->takesInput) {
+    if (!placed->takesMouse) {
         // Beneath a modal window nothing happens but that the modal one comes up.
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             ignoringPress_ = true;

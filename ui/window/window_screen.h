@@ -19,14 +19,14 @@
 // The screen of a desktop: every dialog, message box and menu the toolkit
 // shows is a borderless window of its own, drawn by the pixel look with its
 // own caption and frame. The windows stand where the toolkit put them on the
-// display's usable area; the user may drag one by its caption, and input from
-// it still reaches the toolkit in the toolkit's own coordinates. On a display
+// display's usable area; the user may drag one by its caption, and the toolkit
+// hears of its new place (a MoveEvent) before any input from it. On a display
 // of high density each pixel of the look is shown as 2 x 2 or 3 x 3 real
 // pixels. Waiting for input sleeps in SDL until input or the deadline.
 //
-// A dialog the toolkit minimised goes to the taskbar; a minimised dialog's tile
-// is the taskbar's button here and opens no window. Restoring the dialog from
-// the taskbar reaches the toolkit as a click on its tile.
+// The main window, minimised, goes to the taskbar, whose button stands for its
+// tile; restoring it from there reaches the toolkit as a click on the tile.
+// Another dialog has no taskbar button: its tile is a window of its own.
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -74,17 +74,23 @@ class WindowScreen final : public Screen {
   private:
     // A window on the desktop and what the toolkit last said of it.
     struct Placed {
+        const void* key = nullptr;
+        WindowKind kind = WindowKind::dialog;  // what the window shows now
         std::unique_ptr<NativeWindow> native;
-        Rect rect;  // the toolkit's place, in the look's pixels
+        Rect rect;   // where it stands, in the look's pixels: the toolkit's place, or where dragged
+        Rect given;  // the place the toolkit last gave it
         std::optional<std::string> caption;
-        bool takesInput = true;
+        bool takesInput = true;  // the keys, and the keyboard's focus
+        bool takesMouse = true;
         bool staysOnTop = false;
-        bool minimized = false;
+        bool minimized = false;  // to the taskbar
         Icon icon;
     };
 
     // Shows the window as the toolkit says, on top of other programs' windows or not.
     void placeWindow(const ShownWindow& shown, bool staysOnTop);
+    static bool goesToTaskbar(const ShownWindow& shown);
+    void minimizeToTaskbar(Placed& placed);
     void paintWindow(const ShownWindow& shown, NativeWindow& native);
     void restack(const std::vector<const void*>& order);
     void closeAll();
