@@ -321,6 +321,75 @@ TEST_F(NavisiftInWindows, TheWholeWizardWithTheFrameQuestionSavesThePage) {
     EXPECT_FALSE(fs::exists(folder / "questions.txt"));
 }
 
+// What a person does with the windows themselves: dragging one away, its system menu, and
+// minimising, to the taskbar (the main dialog) or to a tile (a question).
+TEST_F(NavisiftInWindows, DraggedMenuedMinimisedAndBack) {
+    start();
+    const std::optional<std::string> splash = session->findWindowOf(*started);
+    ASSERT_TRUE(splash.has_value()) << "no window came";
+    session->click(*splash, 150, 90);
+    const std::string mainDialog = activeWindow(mainDialogName);
+
+    // Dragged by its caption to the top-left: About opens centred over its new place.
+    const WindowGeometry centred = geometry(mainDialog);
+    session->xdotool({"mousemove", std::to_string(centred.x + 100), std::to_string(centred.y + 10),
+                      "mousedown", "1", "sleep", "0.2", "mousemove", "150", "100", "sleep", "0.2",
+                      "mousemove", "110", "60", "sleep", "0.2", "mouseup", "1"});
+    WindowGeometry dragged = geometry(mainDialog);
+    for (int tries = 0; tries < 30 && dragged == centred; ++tries) {
+        std::this_thread::sleep_for(100ms);
+        dragged = geometry(mainDialog);
+    }
+    EXPECT_EQ(dragged.x, 10);
+    EXPECT_EQ(dragged.y, 50);
+    session->keys({"alt+a"});
+    const std::string about = activeWindow(aboutName);
+    const WindowGeometry aboutAt = geometry(about);
+    EXPECT_EQ(aboutAt.x, dragged.x + (dragged.width - aboutAt.width) / 2);
+    EXPECT_EQ(aboutAt.y, dragged.y + (dragged.height - aboutAt.height) / 2);
+    session->keys({"Escape"});
+    ASSERT_TRUE(session->waitForWindowGone(*started, aboutName));
+
+    // The system menu drops from the icon's box, and its items take clicks: About again.
+    session->click(mainDialog, frame + 8, frame + 8);
+    session->click(mainDialog, frame + 30, clientTop + 70);  // "About Navisift?..."
+    activeWindow(aboutName);
+    session->keys({"Escape"});
+    ASSERT_TRUE(session->waitForWindowGone(*started, aboutName));
+
+    // The minimise box sends the main dialog to the taskbar; from there it comes back.
+    const int minimiseBoxX = dialogWidth - frame - 2 - 16 - 2 - 8;
+    session->click(mainDialog, minimiseBoxX, frame + 9);
+    ASSERT_TRUE(session->waitForWindowGone(*started, mainDialogName)) << "not minimised";
+    session->xdotool({"windowactivate", mainDialog});
+    ASSERT_TRUE(session->waitUntilActive(mainDialog));
+    expectDialog(mainDialogName, mainDialog, dialogWidth, dialogHeight);
+
+    // A question has no taskbar button: minimised, it is a tile on the desktop, which a
+    // click restores with its text as it was.
+    session->keys({"Return"});
+    const std::string question1 = activeWindow(exactly("Question 1"));
+    session->type("www.exa");
+    session->click(question1, minimiseBoxX, frame + 9);
+    const std::string tile = window(exactly("Question 1"));
+    WindowGeometry tileAt = geometry(tile);
+    for (int tries = 0; tries < 30 && tileAt.width == dialogWidth; ++tries) {
+        std::this_thread::sleep_for(100ms);
+        tileAt = geometry(tile);
+    }
+    EXPECT_LT(tileAt.width, dialogWidth);
+    EXPECT_GT(tileAt.y, XvfbSession::screenHeight / 2) << "the tile is at the bottom";
+    session->click(tile, tileAt.width / 2, tileAt.height / 2);
+    ASSERT_TRUE(session->waitUntilActive(question1));
+    EXPECT_EQ(geometry(question1).width, dialogWidth);
+    session->type("mple.org");
+    session->keys({"Return"});
+    activeWindow(exactly("Question 2"));
+    EXPECT_EQ(file("questions.txt"), "www.example.org\n");
+    session->keys({"alt+q"});
+    EXPECT_EQ(session->waitForExit(*started), 1);
+}
+
 // The ways out of a question before the end.
 struct Leaving {
     std::string name;
