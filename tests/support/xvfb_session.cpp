@@ -326,6 +326,23 @@ std::optional<std::string> XvfbSession::run(const std::vector<std::string>& comm
     return readFile(output);
 }
 
+bool XvfbSession::canUseClipboard() {
+    return onPath("xclip");
+}
+
+std::optional<std::string> XvfbSession::clipboard() const {
+    return run({"timeout", "5", "xclip", "-o", "-selection", "clipboard"});
+}
+
+void XvfbSession::copyToClipboard(std::string_view utf8) {
+    const fs::path text = folder_ / "clipboard.txt";
+    std::ofstream(text, std::ios::binary) << utf8;
+    start({"xclip", "-quiet", "-selection", "clipboard", "-i", text.string()});
+    // xclip takes the clipboard a moment after it starts.
+    for (int tries = 0; tries < 100 && clipboard() != std::string(utf8); ++tries)
+        std::this_thread::sleep_for(20ms);
+}
+
 bool XvfbSession::answers() const {
     return !display_.empty() && run({"xdotool", "getdisplaygeometry"}).has_value();
 }

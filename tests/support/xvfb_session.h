@@ -134,6 +134,13 @@ class XvfbSession {
     void type(std::string_view text, std::chrono::milliseconds delay = 20ms) const;
     void keys(const std::vector<std::string>& names) const;
 
+    // The desktop's clipboard, through xclip: what it holds as UTF-8 (nothing when it is empty
+    // or xclip is missing), and text put there by another program, as a person copies it in
+    // an editor. That program serves it until a program takes the clipboard or the session ends.
+    static bool canUseClipboard();
+    std::optional<std::string> clipboard() const;
+    void copyToClipboard(std::string_view utf8);
+
     // The whole screen now (ImageMagick's import -window root).
     Screenshot screenshot() const;
     Rgb pixel(int x, int y) const { return screenshot().at(x, y); }

@@ -12,8 +12,8 @@
 // either to its tile at (20, 600), and a click on the tile restores it, as the
 // toolkit does; p opens or closes the first window's system menu, 80 x 40 at
 // (110, 100); a window the user dragged keeps its new place, as the toolkit
-// keeps it; q ends. Each line ends with the processor and wall time the wait
-// took.
+// keeps it; c copies "copied € 5" to the desktop's clipboard; q ends. Each
+// line ends with the processor and wall time the wait took.
 
 #include <sys/resource.h>
 
@@ -227,6 +227,8 @@ int main(int argc, char** argv) {
                 (key->byte == 'n' ? mainMinimized : secondMinimized) = true;
                 presentAll();
             }
+            if (key->byte == 'c')
+                screen.offerToClipboard("copied \x80 5");  // the euro sign, in Windows-1252
             if (key->byte == 'p') {
                 menuOpen = !menuOpen;
                 presentAll();

@@ -254,6 +254,25 @@ TEST_F(WindowScreenTest, TypingDeliversTheTerminalsKeyEvents) {
     EXPECT_EQ(driver->nextEvent(), "key foreign 0 ---");
 }
 
+// Ctrl+V pastes what another program copied; what the toolkit copies, other programs paste.
+TEST_F(WindowScreenTest, TheClipboardIsTheDesktops) {
+    if (!XvfbSession::canUseClipboard())
+        GTEST_SKIP() << "xclip is not installed (tools/setup.sh installs it)";
+    auto driver = start();
+    server_->copyToClipboard("pasted \u20AC \u0142");  // the euro sign has a byte, l-stroke none
+    server_->xdotool("mousemove 450 350 key ctrl+v");
+    EXPECT_EQ(driver->nextEvent(), "paste 1 pasted \x80 ");
+
+    server_->xdotool("key c");
+    EXPECT_EQ(driver->nextEvent(), "key character 99 ---");
+    std::optional<std::string> copied;
+    for (int tries = 0; tries < 50 && copied != "copied \u20AC 5"; ++tries) {
+        std::this_thread::sleep_for(20ms);
+        copied = server_->clipboard();
+    }
+    EXPECT_EQ(copied, "copied \u20AC 5");
+}
+
 // A system menu's popup takes no keys of its own, but its items take clicks.
 TEST_F(WindowScreenTest, TheSystemMenuOfTheWindowThatTakesInputIsClicked) {
     auto driver = start();
