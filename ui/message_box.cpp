@@ -67,9 +67,12 @@ MessageBoxLayout::MessageBoxLayout(std::string_view text, MessageBoxIcon icon)
     const int textWidth = std::max(textSize.width, column);
     const int textHeight = std::max(textSize.height, row);
     const int iconWidth = icon == MessageBoxIcon::none ? 0 : 5 * column;
-    const int captionWidth = look.toUnits({look.textWidth(caption), 0}).width;
+    CaptionState captionState;
+    captionState.caption = caption;
+    captionState.systemMenu = captionState.closeBox = true;
+    const int captionWidth = look.toUnits({look.captionedWidth(captionState), 0}).width;
     const int width = std::max({textWidth + iconWidth + 4 * column, (buttonWidth + 4) * column,
-                                captionWidth + 8 * column});
+                                (captionWidth + column - 1) / column * column});
     const int height = textHeight + 4 * row;  // a blank row, the text, a blank row, the button
 
     const int textLeft = 2 * column + iconWidth;

@@ -125,6 +125,8 @@ class Look {
     virtual Rect systemMenuBox(Size window, const CaptionState& caption) const = 0;
     virtual Rect minimizeBox(Size window, const CaptionState& caption) const = 0;
     virtual Rect closeBox(Size window, const CaptionState& caption) const = 0;
+    // The narrowest window whose caption bar shows the whole caption beside its boxes.
+    virtual int captionedWidth(const CaptionState& caption) const = 0;
     // A minimised dialog's tile on a desktop of this size, and the part of
     // the tile that its WM_PAINT paints (the icon's place).
     virtual Rect minimizedTile(Size desktop) const = 0;

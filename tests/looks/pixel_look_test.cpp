@@ -88,6 +88,22 @@ TEST(PixelLook, PutsTheCaptionBoxesInsideTheBar) {
     EXPECT_EQ(look().minimizeBox(window, none).x, close.x);
 }
 
+// A message box is made wide enough for its caption, the program's name, however long.
+TEST(PixelLook, MeasuresTheWindowThatShowsAWholeCaption) {
+    ui::CaptionState box{.caption = "navisift-dialog-viewer", .systemMenu = true, .closeBox = true};
+    const int width = look().captionedWidth(box);
+    const ui::Size window{width, 100};
+    const int textLeft = look().systemMenuBox(window, box).right() + 2;
+    const int boldText = look().textWidth(box.caption) + 1;
+    EXPECT_EQ(textLeft + boldText, look().closeBox(window, box).x - 2);
+    // Without the small icon's box the text starts 17 pixels further left; the minimise box
+    // and its gap take 18.
+    box.systemMenu = false;
+    EXPECT_EQ(look().captionedWidth(box), width - 17);
+    box.minimizeBox = true;
+    EXPECT_EQ(look().captionedWidth(box), width - 17 + 18);
+}
+
 TEST(PixelLook, SetsAFieldsTextInsideItsEdge) {
     const Rect field{10, 10, 100, 20};
     const Rect text = look().editTextArea(field);

@@ -38,6 +38,9 @@ class FakeLook final : public ui::Look {
         return c.closeBox ? ui::Rect{w.width - 3 - fakeBoxSize, 2, fakeBoxSize, fakeBoxSize}
                           : ui::Rect{};
     }
+    int captionedWidth(const ui::CaptionState& c) const override {
+        return textWidth(c.caption) + 3 * fakeBoxSize + 6;
+    }
     ui::Rect minimizedTile(ui::Size desktop) const override {
         return {0, desktop.height - 50, 50, 50};
     }

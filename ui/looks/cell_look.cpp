@@ -63,6 +63,11 @@ Rect CellLook::minimizeBox(Size window, const CaptionState& caption) const {
     return {window.width - 4, 0, 1, 1};
 }
 
+// The text and the boxes' columns, with room to spare either side.
+int CellLook::captionedWidth(const CaptionState& caption) const {
+    return textWidth(caption.caption) + 8;
+}
+
 // The tile stands at the desktop's bottom left: the icon, a column either
 // side, and the caption in the row below.
 Rect CellLook::minimizedTile(Size desktop) const {

@@ -66,6 +66,21 @@ Rect PixelLook::closeBox(Size window, const CaptionState& caption) const {
             captionBoxSize.height};
 }
 
+int PixelLook::captionedWidth(const CaptionState& caption) const {
+    // The boxes stand where they stand at any width: measured on a wide window.
+    const Size wide{1000, captionBarHeight + 2 * dialogBorder};
+    const Rect bar = captionBar(wide);
+    const Rect menu = systemMenuBox(wide, caption);
+    const Rect minimize = minimizeBox(wide, caption);
+    const Rect close = closeBox(wide, caption);
+    const int textLeft = menu.isEmpty() ? bar.x + 2 : menu.right() + 2;
+    const int textRight = !minimize.isEmpty() ? minimize.x - 2
+                          : !close.isEmpty()  ? close.x - 2
+                                              : bar.right() - 2;
+    const int bold = 1;  // the caption's bold is a pixel wider
+    return textLeft + font_.width(caption.caption) + bold + (wide.width - textRight);
+}
+
 Rect PixelLook::minimizeBox(Size window, const CaptionState& caption) const {
     if (!caption.titleBar || !caption.minimizeBox)
         return {};

@@ -57,6 +57,7 @@ class PixelLook final : public Look {
     Rect systemMenuBox(Size window, const CaptionState& caption) const override;
     Rect minimizeBox(Size window, const CaptionState& caption) const override;
     Rect closeBox(Size window, const CaptionState& caption) const override;
+    int captionedWidth(const CaptionState& caption) const override;
     Rect minimizedTile(Size desktop) const override;
     Rect minimizedTileClient(Rect tile) const override;
 
