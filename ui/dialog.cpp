@@ -243,6 +243,7 @@ MessageResult Dialog::deliver(Message& message) {
             Icon& slot = message.wParam == ICON_BIG ? bigIcon_ : smallIcon_;
             const Icon previous = slot;
             slot = Icon{static_cast<int>(message.lParam)};
+            frame_.setSmallIcon(smallIcon_);
             return previous.resource;
         }
         case WM_ICONERASEBKGND:
@@ -386,7 +387,7 @@ PaintState Dialog::paintStateOf(const Control& c) const {
 }
 
 void Dialog::paintWindow(Painter& painter) {
-    frame_.paint(painter, active() == this, smallIcon_);
+    frame_.paint(painter, active() == this);
     const Point windowOrigin = painter.origin();
     const Rect window = frame_.rect();
     const Rect client = clientRect().translated(-window.x, -window.y);

@@ -41,7 +41,7 @@ Rect WindowFrame::clientRect(const Look& look) const {
     return clientArea(look).translated(window_.x, window_.y);
 }
 
-CaptionState WindowFrame::captionState(bool active, Icon smallIcon) const {
+CaptionState WindowFrame::captionState(bool active) const {
     CaptionState state;
     state.caption = template_.caption;
     state.titleBar = template_.hasCaption();
@@ -49,22 +49,22 @@ CaptionState WindowFrame::captionState(bool active, Icon smallIcon) const {
     state.systemMenu = template_.hasSystemMenu();
     state.minimizeBox = template_.hasMinimizeBox();
     state.closeBox = template_.hasSystemMenu();
-    state.icon = smallIcon;
+    state.icon = smallIcon_;
     return state;
 }
 
 Rect WindowFrame::systemMenuBox(const Look& look) const {
-    const Rect box = look.systemMenuBox(window_.size(), captionState(true, {}));
+    const Rect box = look.systemMenuBox(window_.size(), captionState(true));
     return box.isEmpty() ? Rect{} : box.translated(window_.x, window_.y);
 }
 
 Rect WindowFrame::minimizeBox(const Look& look) const {
-    const Rect box = look.minimizeBox(window_.size(), captionState(true, {}));
+    const Rect box = look.minimizeBox(window_.size(), captionState(true));
     return box.isEmpty() ? Rect{} : box.translated(window_.x, window_.y);
 }
 
 Rect WindowFrame::closeBox(const Look& look) const {
-    const Rect box = look.closeBox(window_.size(), captionState(true, {}));
+    const Rect box = look.closeBox(window_.size(), captionState(true));
     return box.isEmpty() ? Rect{} : box.translated(window_.x, window_.y);
 }
 
@@ -109,7 +109,12 @@ Rect WindowFrame::systemMenuArea(const Look& look, Size desktop) const {
         const Rect below = tile(look, desktop);
         return {below.x, below.y - popup.height, popup.width, popup.height};
     }
-    const Rect box = look.systemMenuBox(window_.size(), captionState(true, {}));
+    const Rect box = look.systemMenuBox(window_.size(), captionState(true));
+    if (box.isEmpty()) {  // no box to drop from: from the caption's left end
+        const FrameMetrics frame = look.frameMetrics(true);
+        return {window_.x + frame.border, window_.y + frame.captionHeight, popup.width,
+                popup.height};
+    }
     return {window_.x + box.x, window_.y + box.bottom(), popup.width, popup.height};
 }
 
@@ -120,8 +125,8 @@ int WindowFrame::systemMenuItemAt(const Look& look, Size desktop, Point at) cons
     return look.menuItemAt(systemMenu_.shownItems(), {at.x - area.x, at.y - area.y});
 }
 
-void WindowFrame::paint(Painter& painter, bool active, Icon smallIcon) const {
-    painter.windowFrame({0, 0, window_.width, window_.height}, captionState(active, smallIcon));
+void WindowFrame::paint(Painter& painter, bool active) const {
+    painter.windowFrame({0, 0, window_.width, window_.height}, captionState(active));
 }
 
 void WindowFrame::paintTile(Painter& painter, Size tileSize) const {

@@ -37,6 +37,10 @@ class WindowFrame {
     Rect closeBox(const Look& look) const;
     CaptionPart captionPartAt(const Look& look, Point at) const;
 
+    // The small icon its caption shows (WM_SETICON); a look may give a caption
+    // without one no system-menu box.
+    void setSmallIcon(Icon icon) { smallIcon_ = icon; }
+
     bool isMinimized() const { return minimized_; }
     // False when the window has no minimise box.
     bool minimize();
@@ -51,18 +55,19 @@ class WindowFrame {
     int systemMenuItemAt(const Look& look, Size desktop, Point at) const;
 
     // Each with its own top-left at the painter's origin.
-    void paint(Painter& painter, bool active, Icon smallIcon) const;
+    void paint(Painter& painter, bool active) const;
     void paintTile(Painter& painter, Size tileSize) const;
     void paintSystemMenu(Painter& painter) const;
 
   private:
-    CaptionState captionState(bool active, Icon smallIcon) const;
+    CaptionState captionState(bool active) const;
     // The client area, relative to the window's top-left.
     Rect clientArea(const Look& look) const;
 
     const DialogTemplate& template_;
     SystemMenu systemMenu_;
     Rect window_;
+    Icon smallIcon_;
     bool minimized_ = false;
 };
 

@@ -81,6 +81,10 @@ TEST(PixelLook, PutsTheCaptionBoxesInsideTheBar) {
 
     ui::CaptionState none{.caption = "Message", .icon = {}};
     EXPECT_TRUE(look().systemMenuBox(window, none).isEmpty());
+    // A system menu without a small icon has no box in the caption either.
+    none.systemMenu = true;
+    EXPECT_TRUE(look().systemMenuBox(window, none).isEmpty());
+    none.systemMenu = false;
     EXPECT_TRUE(look().minimizeBox(window, none).isEmpty());
     EXPECT_TRUE(look().closeBox(window, none).isEmpty());
     // Without a close box the minimise box takes the far right.
@@ -90,15 +94,18 @@ TEST(PixelLook, PutsTheCaptionBoxesInsideTheBar) {
 
 // A message box is made wide enough for its caption, the program's name, however long.
 TEST(PixelLook, MeasuresTheWindowThatShowsAWholeCaption) {
-    ui::CaptionState box{.caption = "navisift-dialog-viewer", .systemMenu = true, .closeBox = true};
+    ui::CaptionState box{.caption = "navisift-dialog-viewer",
+                         .systemMenu = true,
+                         .closeBox = true,
+                         .icon = ui::Icon{128}};
     const int width = look().captionedWidth(box);
     const ui::Size window{width, 100};
     const int textLeft = look().systemMenuBox(window, box).right() + 2;
     const int boldText = look().textWidth(box.caption) + 1;
     EXPECT_EQ(textLeft + boldText, look().closeBox(window, box).x - 2);
-    // Without the small icon's box the text starts 17 pixels further left; the minimise box
-    // and its gap take 18.
-    box.systemMenu = false;
+    // Without a small icon there is no box for it: the text starts 17 pixels further left.
+    // The minimise box and its gap take 18.
+    box.icon = {};
     EXPECT_EQ(look().captionedWidth(box), width - 17);
     box.minimizeBox = true;
     EXPECT_EQ(look().captionedWidth(box), width - 17 + 18);

@@ -38,6 +38,9 @@ std::vector<DialogCase> dialogStates() {
                    [](ui::ScriptedScreen& screen) { screen.clickMinimizeBox(); }},
         DialogCase{"102-system-menu", 102, true,
                    [](ui::ScriptedScreen& screen) { screen.key(ui::Key::space, {.alt = true}); }},
+        // Without a small icon the caption has no box for the menu to drop from.
+        DialogCase{"129-system-menu", 129, true,
+                   [](ui::ScriptedScreen& screen) { screen.key(ui::Key::space, {.alt = true}); }},
         DialogCase{"152-right-list-at-its-end", 152, true,
                    [](ui::ScriptedScreen& screen) {
                        screen.key(ui::Key::tab).key(ui::Key::tab).key(ui::Key::end);

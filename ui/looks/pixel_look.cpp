@@ -51,8 +51,10 @@ Rect PixelLook::captionBar(Size window) const {
             captionBarHeight};
 }
 
+// A caption without a small icon has no box for it, as a classic dialog with a
+// modal frame: its text starts at the bar's left, and Alt+Space opens its menu.
 Rect PixelLook::systemMenuBox(Size window, const CaptionState& caption) const {
-    if (!caption.titleBar || !caption.systemMenu)
+    if (!caption.titleBar || !caption.systemMenu || !caption.icon)
         return {};
     const Rect bar = captionBar(window);
     return {bar.x + 1, bar.y + 1, smallIconSize, smallIconSize};

@@ -54,6 +54,7 @@ int millisecondsUntil(Clock::time_point deadline) {
 std::array<Rect, 3> captionBoxes(const Look& look, Size window) {
     CaptionState every;
     every.systemMenu = every.minimizeBox = every.closeBox = true;
+    every.icon = Icon{1};  // any small icon: its box
     return {look.systemMenuBox(window, every), look.minimizeBox(window, every),
             look.closeBox(window, every)};
 }
