@@ -197,7 +197,7 @@ Rgb Screenshot::at(int x, int y) const {
 }
 
 std::optional<std::string> XvfbSession::cannotStart(WindowManager manager) {
-    for (const char* program : {"Xvfb", "xdotool", "import", "xprop"})
+    for (const char* program : {"Xvfb", "xdotool", "import", "xprop", "xmessage"})
         if (!onPath(program))
             return std::string(program) + " is not installed (tools/setup.sh installs it)";
     if (manager == WindowManager::openbox && !onPath("openbox"))
@@ -248,14 +248,15 @@ XvfbSession::XvfbSession(WindowManager manager) {
 }
 
 void XvfbSession::startWindowManager() {
-    // The window manager is up once it names itself on the root window. On a busy machine its
-    // start takes a while, and now and then it gives up at once: it is started again then.
+    // The window manager is up once it names itself on the root window and then shows a
+    // window. On a busy machine its start takes a while, and now and then it gives up at once:
+    // it is started again then.
     for (int attempt = 0; attempt < 3; ++attempt) {
         windowManagerPid_ = spawn({"openbox", "--sm-disable"}, environment(),
                                   {folder_ / "openbox.log", folder_ / "openbox.log", {}, -1});
         for (int i = 0; i < 300; ++i) {
             const auto check = run({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
-            if (check && check->find("window id") != std::string::npos)
+            if (check && check->find("window id") != std::string::npos && managesWindows())
                 return;
             if (::waitpid(windowManagerPid_, nullptr, WNOHANG) == windowManagerPid_) {
                 windowManagerPid_ = 0;  // it ended: nothing left to stop
@@ -269,6 +270,24 @@ void XvfbSession::startWindowManager() {
     const std::string log = readFile(folder_ / "openbox.log");
     stop();
     throw std::runtime_error("openbox did not start:\n" + log);
+}
+
+// Whether a window asked for now is shown. Openbox names itself before its start is over,
+// and a window mapped meanwhile may never be shown: its request is lost, and the program,
+// which waits for its window to be mapped (as SDL does), waits for ever. A small window of
+// xmessage's tells whether that time is past.
+bool XvfbSession::managesWindows() {
+    const StartedProgram probe =
+        start({"xmessage", "-name", "navisift-probe", "-geometry", "+0+0", "probe"});
+    const bool shown = polled(
+        [&] {
+            return !wordsOf(xdotool({"search", "--onlyvisible", "--classname", "navisift-probe"})
+                                .value_or(""))
+                        .empty();
+        },
+        2s);
+    end(probe);
+    return shown;
 }
 
 XvfbSession::~XvfbSession() {

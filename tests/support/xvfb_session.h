@@ -147,6 +147,7 @@ class XvfbSession {
 
   private:
     void startWindowManager();
+    bool managesWindows();
     // Ends the programs, the window manager and the server, and removes the session's folder.
     void stop();
     // Runs a command on this display; its output, or nothing when it fails.
