@@ -240,10 +240,12 @@ MessageResult Dialog::deliver(Message& message) {
             defaultSystemCommand(static_cast<unsigned>(message.wParam));
             return 0;
         case WM_SETICON: {
-            Icon& slot = message.wParam == ICON_BIG ? bigIcon_ : smallIcon_;
-            const Icon previous = slot;
-            slot = Icon{static_cast<int>(message.lParam)};
-            frame_.setSmallIcon(smallIcon_);
+            const Icon icon{static_cast<int>(message.lParam)};
+            const Icon previous = message.wParam == ICON_BIG ? bigIcon_ : frame_.smallIcon();
+            if (message.wParam == ICON_BIG)
+                bigIcon_ = icon;
+            else
+                frame_.setSmallIcon(icon);
             return previous.resource;
         }
         case WM_ICONERASEBKGND:

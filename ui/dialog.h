@@ -153,7 +153,7 @@ class Dialog {
     SystemMenu& systemMenu() { return frame_.systemMenu(); }
     const SystemMenu& systemMenu() const { return frame_.systemMenu(); }
     bool isSystemMenuOpen() const { return frame_.systemMenu().isOpen(); }
-    Icon icon(bool big) const { return big ? bigIcon_ : smallIcon_; }
+    Icon icon(bool big) const { return big ? bigIcon_ : frame_.smallIcon(); }
 
     // The running dialogs, outermost first, and the innermost one.
     static std::span<Dialog* const> running();
@@ -223,7 +223,6 @@ class Dialog {
     WindowFrame frame_;
     DialogMouse mouse_;
     Icon bigIcon_;
-    Icon smallIcon_;
     bool running_ = false;
     bool visible_ = false;
     bool ended_ = false;

@@ -71,6 +71,7 @@ MessageBoxLayout::MessageBoxLayout(std::string_view text, MessageBoxIcon icon)
     captionState.caption = caption;
     captionState.systemMenu = captionState.closeBox = true;
     const int captionWidth = look.toUnits({look.captionedWidth(captionState), 0}).width;
+    // Whole columns for the caption, as for the button, which is centred by columns.
     const int width = std::max({textWidth + iconWidth + 4 * column, (buttonWidth + 4) * column,
                                 (captionWidth + column - 1) / column * column});
     const int height = textHeight + 4 * row;  // a blank row, the text, a blank row, the button

@@ -39,6 +39,7 @@ class WindowFrame {
 
     // The small icon its caption shows (WM_SETICON); a look may give a caption
     // without one no system-menu box.
+    Icon smallIcon() const { return smallIcon_; }
     void setSmallIcon(Icon icon) { smallIcon_ = icon; }
 
     bool isMinimized() const { return minimized_; }

@@ -68,19 +68,24 @@ Rect PixelLook::closeBox(Size window, const CaptionState& caption) const {
             captionBoxSize.height};
 }
 
+Rect PixelLook::captionTextArea(Size window, const CaptionState& caption) const {
+    const Rect bar = captionBar(window);
+    const Rect menu = systemMenuBox(window, caption);
+    const Rect minimize = minimizeBox(window, caption);
+    const Rect close = closeBox(window, caption);
+    const int left = menu.isEmpty() ? bar.x + 2 : menu.right() + 2;
+    const int right = !minimize.isEmpty() ? minimize.x - 2
+                      : !close.isEmpty()  ? close.x - 2
+                                          : bar.right() - 2;
+    return {left, bar.y, right - left, bar.height};
+}
+
 int PixelLook::captionedWidth(const CaptionState& caption) const {
     // The boxes stand where they stand at any width: measured on a wide window.
     const Size wide{1000, captionBarHeight + 2 * dialogBorder};
-    const Rect bar = captionBar(wide);
-    const Rect menu = systemMenuBox(wide, caption);
-    const Rect minimize = minimizeBox(wide, caption);
-    const Rect close = closeBox(wide, caption);
-    const int textLeft = menu.isEmpty() ? bar.x + 2 : menu.right() + 2;
-    const int textRight = !minimize.isEmpty() ? minimize.x - 2
-                          : !close.isEmpty()  ? close.x - 2
-                                              : bar.right() - 2;
+    const Rect text = captionTextArea(wide, caption);
     const int bold = 1;  // the caption's bold is a pixel wider
-    return textLeft + font_.width(caption.caption) + bold + (wide.width - textRight);
+    return wide.width - text.width + font_.width(caption.caption) + bold;
 }
 
 Rect PixelLook::minimizeBox(Size window, const CaptionState& caption) const {

@@ -92,6 +92,8 @@ class PixelLook final : public Look {
 
     // The caption bar of a window of this size (empty without a caption).
     Rect captionBar(Size window) const;
+    // Where the caption's text goes in the bar: between the boxes, 2 pixels from each.
+    Rect captionTextArea(Size window, const CaptionState& caption) const;
 
   private:
     const pixel::BitmapFont& font_;

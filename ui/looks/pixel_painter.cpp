@@ -276,13 +276,10 @@ void PixelPainter::windowFrame(Rect window, const CaptionState& caption) {
     }
     const Rect minimize = placed(look_.minimizeBox(size, caption));
     const Rect close = placed(look_.closeBox(size, caption));
-    const int textLeft = menuBox.isEmpty() ? bar.x + 2 : menuBox.right() + 2;
-    const int textRight = !minimize.isEmpty() ? minimize.x - 2
-                          : !close.isEmpty()  ? close.x - 2
-                                              : bar.right() - 2;
     {
-        const ClipTo clip(*this, {textLeft, bar.y, textRight - textLeft, bar.height});
-        glyphs({textLeft, bar.y + (bar.height - font().height()) / 2},
+        const Rect text = placed(look_.captionTextArea(size, caption));
+        const ClipTo clip(*this, text);
+        glyphs({text.x, text.y + (text.height - font().height()) / 2},
                parseLabel(caption.caption, false),
                caption.active ? colors::captionText : inactiveCaptionText, true);
     }
