@@ -1,9 +1,9 @@
 #include "app/desktop_screen.h"
 
-#include "ui/looks/pixel_look.h"
-#include "ui/looks/pixel_painter.h"
-#include "ui/picture_source.h"
-#include "ui/window/window_screen.h"
+#include "ui/looks/pixels/pixel_look.h"
+#include "ui/looks/pixels/pixel_painter.h"
+#include "ui/paint/picture_source.h"
+#include "ui/screens/window/window_screen.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 #include "info/about_dlg.h"
 #include "info/browsers_dlg.h"
 #include "res/dialog_templates.h"
-#include "ui/application.h"
-#include "ui/paint_context.h"
+#include "ui/dialog/application.h"
+#include "ui/dialog/paint_context.h"
 #include "wizard/question_dialogs.h"
 
 namespace app {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "ui/dialog.h"
-#include "ui/icon.h"
-#include "ui/system_menu.h"
+#include "ui/base/icon.h"
+#include "ui/dialog/dialog.h"
+#include "ui/dialog/system_menu.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/geometry.h"
+#include "ui/base/geometry.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 
 #include "app/command_line.h"
 #include "app/screen_choice.h"
-#include "ui/terminal/terminal_screen.h"
+#include "ui/screens/terminal/terminal_screen.h"
 
 namespace app {
 

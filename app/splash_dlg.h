@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialog.h"
+#include "ui/dialog/dialog.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ui/application.h"
-#include "ui/screen.h"
+#include "ui/dialog/application.h"
+#include "ui/screens/screen.h"
 
 namespace app {
 

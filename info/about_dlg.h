@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialog.h"
+#include "ui/dialog/dialog.h"
 
 // The About box (template 100): the product and engine versions, the maker and
 // where updates are found, under the logo's clip, which plays from its first

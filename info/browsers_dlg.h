@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialog.h"
+#include "ui/dialog/dialog.h"
 
 // The supported browsers (template 152): two lists of fixed entries, filled one
 // by one each time the dialog opens, and the legend of their marks. Nothing in

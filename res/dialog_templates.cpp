@@ -5,7 +5,7 @@
 #include <string>
 
 #include "res/question_texts.h"
-#include "ui/messages.h"
+#include "ui/dialog/messages.h"
 
 namespace res {
 

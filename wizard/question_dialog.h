@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/dialog.h"
+#include "ui/dialog/dialog.h"
 #include "wizard/question_table.h"
 
 // What every question dialog shares: the answer field with its row's limit, the "Text Too Long!"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "res/dialog_templates.h"
-#include "ui/application.h"
+#include "ui/dialog/application.h"
 
 namespace generator {
 

@@ -4,7 +4,7 @@
 
 #include "generator/answers_file.h"
 #include "generator/detection_page.h"
-#include "ui/dialog.h"
+#include "ui/dialog/dialog.h"
 
 // The save dialog, template 142: its one button, Save (also Enter), reads the
 // answers, writes the detection page while the progress bar runs 0, 25, 50,

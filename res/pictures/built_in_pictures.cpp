@@ -2,7 +2,7 @@
 
 #include "res/pictures/pictures.h"
 #include "res/pictures/rendered_pictures.h"
-#include "ui/dialog_units.h"
+#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/icon.h"
 

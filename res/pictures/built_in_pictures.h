@@ -7,7 +7,7 @@
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
 #include "ui/image/image.h"
-#include "ui/picture_source.h"
+#include "ui/paint/picture_source.h"
 
 // The toolkit's picture source for the pictures built into the program: the
 // splash bitmap, the icon and the About clip, decoded on first use and painted

@@ -13,7 +13,7 @@
 
 #include "res/dialog_templates.h"
 #include "res/pictures/pictures.h"
-#include "ui/dialog_units.h"
+#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/geometry.h"
+#include "ui/base/geometry.h"
 #include "ui/image/half_blocks.h"
 
 // The splash bitmap and the About clip as the terminal shows them, scaled to

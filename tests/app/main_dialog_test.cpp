@@ -15,10 +15,10 @@
 #include "app/main_dlg.h"
 #include "app/splash_dlg.h"
 #include "app/wizard_app.h"
-#include "ui/application.h"
-#include "ui/messages.h"
-#include "ui/paint_context.h"
-#include "ui/testing/scripted_screen.h"
+#include "ui/dialog/application.h"
+#include "ui/dialog/messages.h"
+#include "ui/dialog/paint_context.h"
+#include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
 

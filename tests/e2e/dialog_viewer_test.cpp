@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The character rows of a layout snapshot (tests/terminal/snapshots).
+// The character rows of a layout snapshot (tests/ui/screens/terminal/snapshots).
 std::vector<std::string> snapshotRows(int templateNumber) {
-    std::ifstream in(fs::path(NAVISIFT_SOURCE_DIR) / "tests/terminal/snapshots" /
+    std::ifstream in(fs::path(NAVISIFT_SOURCE_DIR) / "tests/ui/screens/terminal/snapshots" /
                      (std::to_string(templateNumber) + ".txt"));
     std::vector<std::string> rows;
     bool inCharacters = false;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "res/pictures/built_in_pictures.h"
-#include "ui/application.h"
-#include "ui/cp1252.h"
-#include "ui/dialog.h"
-#include "ui/picture_source.h"
-#include "ui/testing/scripted_screen.h"
+#include "ui/dialog/application.h"
+#include "ui/dialog/dialog.h"
+#include "ui/paint/picture_source.h"
+#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/text/cp1252.h"
 
 // The information dialogs run on a scripted screen, with the program's title
 // and its built-in pictures, as the program runs them.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/testing/scripted_screen.h"
+#include "ui/screens/scripted/scripted_screen.h"
 
 // Every dialog of the program, and a few of their states, as the dialog viewer
 // shows them: the cases that the snapshots of both looks are taken of.

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/looks/pixel_look.h"
-#include "ui/looks/pixel_painter.h"
+#include "ui/looks/pixels/pixel_look.h"
+#include "ui/looks/pixels/pixel_painter.h"
 
 namespace navisift_testing {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/testing/scripted_screen.h"
+#include "ui/screens/scripted/scripted_screen.h"
 
 // Which look a suite of dialog tests runs in: the cells, or the pixel look when
 // NAVISIFT_TEST_LOOK=pixels is set. CTest runs such suites once in each, so

@@ -16,9 +16,9 @@
 
 #include "generator/answers_file.h"
 #include "tests/support/look_for_tests.h"
-#include "ui/application.h"
-#include "ui/dialog.h"
-#include "ui/testing/scripted_screen.h"
+#include "ui/dialog/application.h"
+#include "ui/dialog/dialog.h"
+#include "ui/screens/scripted/scripted_screen.h"
 #include "wizard/question_dialogs.h"
 
 // What the wizard's tests share: a working directory of their own, a stand-in for the main

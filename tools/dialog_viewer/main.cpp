@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "tools/dialog_viewer/viewer_application.h"
-#include "ui/terminal/terminal_screen.h"
+#include "ui/screens/terminal/terminal_screen.h"
 
 namespace {
 

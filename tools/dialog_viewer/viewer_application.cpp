@@ -11,8 +11,8 @@
 #include "res/dialog_templates.h"
 #include "res/pictures/built_in_pictures.h"
 #include "tools/dialog_viewer/viewer_dialog.h"
-#include "ui/cp1252.h"
-#include "ui/messages.h"
+#include "ui/dialog/messages.h"
+#include "ui/text/cp1252.h"
 #include "wizard/question_dialogs.h"
 #include "wizard/question_table.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/application.h"
+#include "ui/dialog/application.h"
 
 // The viewer's application object: its start routine runs the one dialog
 // asked for, and its command table takes what the dialogs pass on, as the

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog.h"
+#include "ui/dialog/dialog.h"
 
 // A dialog built from its template alone, for templates whose own class is
 // not at hand: it binds the answer field and the check box of the question

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "ui/geometry.h"
+#include "ui/base/geometry.h"
 #include "ui/image/image.h"
 
 // Drawing into palette images: rectangles, discs, polygons and block letters.

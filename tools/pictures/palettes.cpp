@@ -1,6 +1,6 @@
 #include "tools/pictures/palettes.h"
 
-#include "ui/color.h"
+#include "ui/base/color.h"
 
 namespace pictures {
 

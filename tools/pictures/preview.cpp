@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/dialog_units.h"
+#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/application.h"
+#include "ui/dialog/application.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "ui/control.h"
-#include "ui/picture_source.h"
+#include "ui/controls/control.h"
+#include "ui/paint/picture_source.h"
 
 // The animation control: ACM_OPEN opens a clip resource, ACM_PLAY plays
 // frames from..to, repeating (-1 forever), ACM_STOP stops. Each frame shows

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // An automatic two-state check box: a click, space while focused or its
 // mnemonic flips it and sends BN_CLICKED.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/application.h"
+#include "ui/dialog/application.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/control.h"
-#include "ui/edit_text.h"
+#include "ui/controls/control.h"
+#include "ui/text/edit_text.h"
 
 // A one-line edit box, edited as on a desktop: the caret moves by character
 // and by word, Shift and the mouse select, the toolkit's clipboard takes cut

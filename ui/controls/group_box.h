@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // A group box: a frame with its label in the top edge.
 

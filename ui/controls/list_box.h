@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // A list box: LB_ADDSTRING appends entries in order (this toolkit's lists are
 // never sorted); with LBS_NOSEL nothing can be selected. It scrolls

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/picture_source.h"
+#include "ui/paint/picture_source.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // A static picture: a bitmap (SS_BITMAP) shown at its own size, or an icon
 // (SS_ICON). The pixels come from the picture source; without one a

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/dialog.h"
-#include "ui/toolkit_observer.h"
+#include "ui/dialog/dialog.h"
+#include "ui/dialog/toolkit_observer.h"
 
 namespace ui {
 

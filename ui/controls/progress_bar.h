@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // A progress bar: PBM_SETRANGE sets its range (0 to 100 until then),
 // PBM_SETPOS its position, which is painted and shown at once, also from

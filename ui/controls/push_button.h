@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // A push button: a click, space while focused, Enter while focused (or while
 // it is the default) and its mnemonic send BN_CLICKED.

@@ -1,6 +1,6 @@
 #include "ui/controls/static_text.h"
 
-#include "ui/text_layout.h"
+#include "ui/text/text_layout.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/control.h"
+#include "ui/controls/control.h"
 
 // Static text: left-aligned or centred (SS_CENTER), wrapped at words, a new
 // line at each "\n", tabs to every eighth column, '&' marking the mnemonic

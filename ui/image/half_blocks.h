@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ui/color.h"
-#include "ui/geometry.h"
+#include "ui/base/color.h"
+#include "ui/base/geometry.h"
 #include "ui/image/image.h"
 
 // Pictures on a terminal: each cell shows two pixels, one above the other, as

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/color.h"
+#include "ui/base/color.h"
 
 // Decoded pictures. An Image holds colours ready to show; an IndexedImage keeps
 // the palette indices an animation's frames are built from.

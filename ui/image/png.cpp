@@ -11,8 +11,6 @@
 #include <system_error>
 #include <vector>
 
-#include "ui/pixel_canvas.h"
-
 namespace ui::image {
 
 namespace {
@@ -104,14 +102,6 @@ WriteResult writePng(const std::filesystem::path& path, const Image& picture) {
     if (std::fclose(file.release()) != 0)
         return failedWrite(path, systemMessage(errno));
     return {};
-}
-
-WriteResult writePng(const std::filesystem::path& path, const PixelCanvas& canvas) {
-    Image picture{canvas.size().width, canvas.size().height, {}};
-    picture.pixels.reserve(canvas.pixels().size());
-    for (const std::uint32_t packedPixel : canvas.pixels())
-        picture.pixels.push_back({unpacked(packedPixel), true});
-    return writePng(path, picture);
 }
 
 ReadResult<Image> readPng(Bytes file) {

@@ -12,10 +12,6 @@
 // channel (0 or 255), any other without one; reading turns an alpha below half
 // into a transparent pixel.
 
-namespace ui {
-class PixelCanvas;
-}
-
 namespace ui::image {
 
 struct WriteResult {
@@ -28,7 +24,6 @@ struct WriteResult {
 // (a full disk, a folder in the way) says why, and a regular file it had begun
 // is removed rather than left half written.
 WriteResult writePng(const std::filesystem::path& path, const Image& picture);
-WriteResult writePng(const std::filesystem::path& path, const PixelCanvas& canvas);
 
 // Decodes a whole PNG file held in memory, or read from `path`. Damaged or
 // truncated data, and pictures larger than the readers take, are refused.

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <utility>
 
-#include "ui/application.h"
 #include "ui/controls/progress_bar.h"
-#include "ui/testing/scripted_screen.h"
+#include "ui/dialog/application.h"
+#include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
 

@@ -1,0 +1,13 @@
+#include "ui/dialog/clipboard.h"
+
+#include "ui/screens/screen.h"
+
+namespace ui {
+
+void Clipboard::setText(std::string text) {
+    text_ = std::move(text);
+    if (screen_)
+        screen_->offerToClipboard(text_);
+}
+
+}  // namespace ui

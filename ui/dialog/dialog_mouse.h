@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/base/event.h"
+
+// The dialog manager's mouse: a press on a control captures the mouse for it
+// until the release, which clicks the control when it is still over it; a
+// release on the caption acts on its boxes; the wheel goes to the control
+// under the pointer; a release over no control reaches the dialog as
+// WM_LBUTTONUP. Positions are on the screen, in the look's units.
+
+namespace ui {
+
+class Control;
+class Dialog;
+
+class DialogMouse {
+  public:
+    void handle(Dialog& dialog, const MouseEvent& mouse);
+    // Whether the control is held down by the mouse (drawn pressed).
+    bool holds(const Control& control) const { return captured_ == &control && captureInside_; }
+    void release() { captured_ = nullptr; }
+
+  private:
+    void press(Dialog& dialog, const MouseEvent& mouse, Point local);
+    void releaseButton(Dialog& dialog, const MouseEvent& mouse, Point local);
+    void onSystemMenu(Dialog& dialog, Point at);
+
+    Control* captured_ = nullptr;  // the control the mouse went down on
+    bool captureInside_ = false;
+};
+
+}  // namespace ui

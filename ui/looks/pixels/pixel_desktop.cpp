@@ -1,0 +1,27 @@
+#include "ui/looks/pixels/pixel_desktop.h"
+
+namespace ui {
+
+PixelCanvas paintWindow(const ShownWindow& window, const PixelPainterFactory& painterFor) {
+    PixelCanvas canvas(window.rect.size(), palette::buttonFace);
+    if (window.paint) {
+        const std::unique_ptr<Painter> painter = painterFor(canvas);
+        window.paint(*painter);
+    }
+    return canvas;
+}
+
+PixelCanvas composeDesktop(Size desktop, std::span<const ShownWindow> windows,
+                           const PixelPainterFactory& painterFor) {
+    PixelCanvas canvas(desktop, palette::desktop);
+    for (const ShownWindow& window : windows) {
+        const PixelCanvas picture = paintWindow(window, painterFor);
+        const Size size = picture.size();
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                canvas.set({window.rect.x + x, window.rect.y + y}, picture.at({x, y}));
+    }
+    return canvas;
+}
+
+}  // namespace ui

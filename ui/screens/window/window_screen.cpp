@@ -1,0 +1,512 @@
+#include "ui/screens/window/window_screen.h"
+
+#include <SDL.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "ui/screens/window/native_window.h"
+#include "ui/screens/window/typed_text.h"
+#include "ui/screens/window/window_keys.h"
+#include "ui/screens/window/x_errors.h"
+#include "ui/text/cp1252.h"
+
+namespace ui::window {
+namespace {
+
+bool displayHeld = false;
+
+// The display the toolkit's desktop lies on.
+constexpr int primaryDisplay = 0;
+
+DesktopMapping mappingOfDisplay(std::optional<int> scale) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(primaryDisplay, &usable) != 0 &&
+        SDL_GetDisplayBounds(primaryDisplay, &usable) != 0)
+        throw std::runtime_error(std::string("cannot measure the display: ") + SDL_GetError());
+    if (!scale) {
+        float diagonal = 0;
+        float horizontal = 0;
+        float vertical = 0;
+        scale = SDL_GetDisplayDPI(primaryDisplay, &diagonal, &horizontal, &vertical) == 0
+                    ? scaleForDpi(std::min(horizontal, vertical))
+                    : 1;
+    }
+    return {{usable.x, usable.y, usable.w, usable.h}, std::max(1, *scale)};
+}
+
+int millisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+        return 0;
+    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
+}
+
+// The boxes of a caption that has them all: wherever a dialog has one, a press
+// there is the toolkit's, not the window manager's.
+std::array<Rect, 3> captionBoxes(const Look& look, Size window) {
+    CaptionState every;
+    every.systemMenu = every.minimizeBox = every.closeBox = true;
+    every.icon = Icon{1};  // any small icon: its box
+    return {look.systemMenuBox(window, every), look.minimizeBox(window, every),
+            look.closeBox(window, every)};
+}
+
+int toolkitButton(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        case SDL_BUTTON_RIGHT:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options options)
+    : look_(look),
+      makePainter_(std::move(makePainter)),
+      iconPictures_(std::move(options.iconPictures)) {
+    if (displayHeld)
+        throw std::logic_error("another window screen holds the display");
+    // Ctrl+C from the shell and kill keep their usual meaning: the program ends.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The toolkit decides when the program ends, not the last window closing.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The software renderer draws into each window's own surface, which goes to
+    // the X server as it is. Left to itself, SDL backs that surface with an
+    // OpenGL texture: on a display without graphics hardware that loads Mesa's
+    // software rasteriser and LLVM, some 70 MB and a tenth of a second per start.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A dialog waiting for an answer is no reason to keep the screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A press that activates a window is a press all the same.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    forgiveEventsToClosedWindows();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    try {
+        mapping_ = mappingOfDisplay(options.scale);
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    displayHeld = true;
+}
+
+WindowScreen::~WindowScreen() {
+    normalEnd();
+}
+
+// ---------------------------------------------------------------------------
+// Showing the windows
+
+void WindowScreen::present(std::span<const ShownWindow> windows) {
+    std::vector<const void*> order;
+    minimizedTile_.reset();
+    for (const ShownWindow& shown : windows) {
+        if (goesToTaskbar(shown)) {
+            minimizedTile_ = shown.rect;  // the taskbar's button stands for it
+            if (!windows_.contains(shown.key))
+                continue;  // never shown, so nothing to minimise
+        }
+        order.push_back(shown.key);
+    }
+    std::erase_if(windows_, [&](const auto& entry) {
+        return std::find(order.begin(), order.end(), entry.first) == order.end();
+    });
+    // A window the toolkit stacks over one that stays on top (the About box or a
+    // message box over a system-modal question) stays on top too: else the window
+    // manager keeps it in the lower layer, hidden beneath the window it belongs to.
+    bool overOneOnTop = false;
+    bool dialogTakesInput = false;
+    for (const ShownWindow& shown : windows) {
+        if (goesToTaskbar(shown)) {
+            if (const auto found = windows_.find(shown.key); found != windows_.end())
+                minimizeToTaskbar(found->second);
+            continue;
+        }
+        overOneOnTop = overOneOnTop || shown.staysOnTop;
+        placeWindow(shown, overOneOnTop);
+        // A system menu's popup leaves the keys with its dialog, which comes just
+        // before it, but its items are clicked: it takes the mouse as its dialog does.
+        if (shown.kind == WindowKind::menu)
+            windows_.at(shown.key).takesMouse = dialogTakesInput;
+        else
+            dialogTakesInput = shown.takesInput;
+    }
+    restack(order);
+}
+
+// The main window has a taskbar button, and goes there when minimised. Any
+// other dialog has none: its tile shows on the desktop as a window of its own,
+// and a click on it restores the dialog, as on the classic desktop.
+bool WindowScreen::goesToTaskbar(const ShownWindow& shown) {
+    return shown.kind == WindowKind::minimizedTile && shown.icon;
+}
+
+void WindowScreen::minimizeToTaskbar(Placed& placed) {
+    if (placed.minimized)
+        return;
+    placed.minimized = true;
+    placed.native->minimize();
+}
+
+void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
+    auto found = windows_.find(shown.key);
+    if (found == windows_.end()) {
+        Placed placed;
+        placed.key = shown.key;
+        placed.native =
+            std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon), staysOnTop,
+                                           mapping_.toReal(shown.rect), mapping_.scale);
+        placed.rect = placed.given = shown.rect;
+        placed.staysOnTop = staysOnTop;
+        found = windows_.emplace(shown.key, std::move(placed)).first;
+    }
+    Placed& placed = found->second;
+    NativeWindow& native = *placed.native;
+    // A window the user dragged stays where it was dragged, until the toolkit
+    // gives it another place than where it stands.
+    if (shown.rect != placed.given) {
+        if (shown.rect != placed.rect)
+            native.moveTo(mapping_.toReal(shown.rect));
+        placed.rect = placed.given = shown.rect;
+    }
+    placed.kind = shown.kind;
+    placed.takesInput = placed.takesMouse = shown.takesInput;
+    // Each change costs the window manager a message: only changes are sent.
+    if (placed.caption != shown.caption) {
+        placed.caption = shown.caption;
+        native.setTitle(shown.caption);
+    }
+    if (placed.staysOnTop != staysOnTop) {
+        placed.staysOnTop = staysOnTop;
+        native.setStaysOnTop(staysOnTop);
+    }
+    if (shown.icon && shown.icon != placed.icon && iconPictures_)
+        if (const std::optional<image::Image> picture = iconPictures_(shown.icon))
+            native.setIcon(*picture);
+    placed.icon = shown.icon;
+
+    const bool hasCaption = shown.kind == WindowKind::dialog && !shown.caption.empty();
+    const Rect caption =
+        hasCaption ? Rect{0, 0, shown.rect.width, look_.frameMetrics(true).captionHeight} : Rect{};
+    native.setDragArea(caption, captionBoxes(look_, shown.rect.size()));
+
+    // Back from the taskbar: only the toolkit's restoring brings the window back,
+    // what the user does with the taskbar meanwhile is left alone.
+    if (placed.minimized) {
+        placed.minimized = false;
+        native.restore();
+    }
+    paintWindow(shown, native);
+}
+
+void WindowScreen::paintWindow(const ShownWindow& shown, NativeWindow& native) {
+    PixelCanvas canvas(shown.rect.size());
+    if (shown.paint) {
+        const std::unique_ptr<Painter> painter = makePainter_(canvas);
+        shown.paint(*painter);
+    }
+    native.show(canvas);
+}
+
+void WindowScreen::restack(const std::vector<const void*>& order) {
+    // Windows keep their order below the first one whose place changed; from
+    // there up they are raised bottom first, the topmost last: it also takes
+    // the keyboard. Where the top one went, the one now on top takes it.
+    auto changed =
+        std::mismatch(order.begin(), order.end(), stacking_.begin(), stacking_.end()).first;
+    if (changed == order.end() && !order.empty() && order.size() < stacking_.size())
+        changed = order.end() - 1;
+    for (auto key = changed; key != order.end(); ++key)
+        if (const Placed& placed = windows_.at(*key); !placed.minimized)
+            placed.native->raise();  // raising would bring a minimised one back
+    stacking_ = order;
+}
+
+void WindowScreen::closeAll() {
+    windows_.clear();
+    stacking_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point> deadline) {
+    for (;;) {
+        if (!pending_.empty()) {
+            Event event = std::move(pending_.front());
+            pending_.pop_front();
+            return event;
+        }
+        SDL_Event event;
+        int got = 0;
+        if (deadline) {
+            if (Clock::now() >= *deadline)
+                return std::nullopt;
+            got = SDL_WaitEventTimeout(&event, millisecondsUntil(*deadline));
+        } else {
+            got = SDL_WaitEvent(&event);
+            if (got == 0)
+                ::poll(nullptr, 0, 100);  // a failing wait must not turn into a busy loop
+        }
+        if (got != 0)
+            handle(event);
+    }
+}
+
+void WindowScreen::handle(const SDL_Event& event) {
+    const bool swallowText = std::exchange(swallowText_, false);
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (swallowText)
+                break;
+            if (const Placed* placed = placedOf(event.text.windowID); placed && !placed->takesInput)
+                break;
+            for (const KeyEvent& key : typedKeys(event.text.text))
+                pending_.push_back(key);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+            handleMouse(event);
+            break;
+        default:
+            // SDL_QUIT only follows the close of a window, which is handled there.
+            break;
+    }
+}
+
+void WindowScreen::handleWindowEvent(const SDL_WindowEvent& event) {
+    Placed* placed = placedOf(event.windowID);
+    if (placed == nullptr)
+        return;
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            placed->native->redraw();
+            break;
+        case SDL_WINDOWEVENT_MOVED: {
+            // Dragged by its caption (or put elsewhere by the window manager): the
+            // toolkit is told, so that what opens over the window opens there.
+            const Point at = mapping_.toToolkitPlace({event.data1, event.data2});
+            if (placed->kind == WindowKind::dialog && at != placed->rect.origin()) {
+                placed->rect = {at.x, at.y, placed->rect.width, placed->rect.height};
+                pending_.push_back(MoveEvent{placed->key, at});
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            // A window beneath a modal one passes the focus up to it.
+            if (!placed->takesInput)
+                raiseWindowTakingInput();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (placed->minimized)
+                userRestored(*placed);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // The window manager's close is the dialog's cancel: Esc, which
+            // every dialog answers as its close box does.
+            if (placed->takesInput)
+                pending_.push_back(KeyEvent{Key::escape, 0, {}});
+            else
+                raiseWindowTakingInput();
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowScreen::userRestored(Placed& placed) {
+    if (!placed.takesInput) {
+        raiseWindowTakingInput();
+        return;
+    }
+    if (minimizedTile_) {
+        // The toolkit restores a dialog when its tile is clicked.
+        const Point middle{minimizedTile_->x + minimizedTile_->width / 2,
+                           minimizedTile_->y + minimizedTile_->height / 2};
+        pending_.push_back(MouseEvent{MouseAction::press, middle, 1, {}});
+        pending_.push_back(MouseEvent{MouseAction::release, middle, 1, {}});
+    } else {
+        pending_.push_back(KeyEvent{Key::enter, 0, {}});  // Enter restores a minimised dialog
+    }
+}
+
+void WindowScreen::handleMouse(const SDL_Event& event) {
+    std::uint32_t windowId = 0;
+    Point inside;
+    MouseEvent mouse;
+    mouse.modifiers = modifiersOf(SDL_GetModState());
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            windowId = event.button.windowID;
+            inside = {event.button.x, event.button.y};
+            mouse.action =
+                event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::press : MouseAction::release;
+            mouse.button = toolkitButton(event.button.button);
+            if (mouse.button == 0)
+                return;
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) == 0)
+                return;  // the toolkit hears of motion only while the button is held
+            windowId = event.motion.windowID;
+            inside = {event.motion.x, event.motion.y};
+            mouse.action = MouseAction::drag;
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.y == 0)
+                return;
+            windowId = event.wheel.windowID;
+            inside = {event.wheel.mouseX, event.wheel.mouseY};
+            mouse.action = MouseAction::press;
+            mouse.button = event.wheel.y > 0 ? wheelUpButton : wheelDownButton;
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                mouse.button = event.wheel.y > 0 ? wheelDownButton : wheelUpButton;
+            break;
+        default:
+            return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        // A new gesture: a release that never came is forgotten.
+        pressedIn_.reset();
+        ignoringPress_ = false;
+    }
+    if (ignoringPress_) {
+        ignoringPress_ = event.type != SDL_MOUSEBUTTONUP;
+        return;
+    }
+    // The drag and the release belong to the window the button went down in,
+    // though SDL may report them in another one.
+    if (pressedIn_ && *pressedIn_ != windowId && event.type != SDL_MOUSEWHEEL) {
+        const Placed* reported = placedOf(windowId);
+        const Placed* pressed = placedOf(*pressedIn_);
+        if (reported != nullptr && pressed != nullptr) {
+            const Point from = reported->native->realOrigin();
+            const Point to = pressed->native->realOrigin();
+            inside = {inside.x + from.x - to.x, inside.y + from.y - to.y};
+        }
+        windowId = *pressedIn_;
+    }
+    if (event.type == SDL_MOUSEBUTTONUP)
+        pressedIn_.reset();
+    const Placed* placed = placedOf(windowId);
+    if (placed == nullptr)
+        return;
+    if (!placed->takesMouse) {
+        // Beneath a modal window nothing happens but that the modal one comes up.
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            ignoringPress_ = true;
+            raiseWindowTakingInput();
+        }
+        return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        pressedIn_ = windowId;
+    mouse.at = mapping_.toToolkit(placed->rect, inside);
+    // SDL reports the pointer again when a press grabs it: a drag that moved nowhere is none.
+    if (mouse.action == MouseAction::drag && mouse.at == lastPointer_)
+        return;
+    if (mouse.action != MouseAction::release)
+        lastPointer_ = mouse.at;
+    const int notches = event.type == SDL_MOUSEWHEEL ? std::abs(event.wheel.y) : 1;
+    for (int i = 0; i < notches; ++i)
+        pending_.push_back(mouse);
+}
+
+void WindowScreen::handleKey(const SDL_KeyboardEvent& event) {
+    if (const Placed* placed = placedOf(event.windowID); placed && !placed->takesInput)
+        return;
+    std::optional<KeyEvent> key = keyEventOf(event.keysym);
+    if (!key)
+        return;
+    // The character of a key pressed with Ctrl or Alt is this key event alone.
+    swallowText_ = key->key == Key::character || key->key == Key::space;
+    if (isCtrlLetter(*key, 'v') && SDL_HasClipboardText() == SDL_TRUE) {
+        // Paste takes what the system's clipboard holds, from any program.
+        if (char* text = SDL_GetClipboardText()) {
+            pending_.push_back(pasteOf(text));
+            SDL_free(text);
+            return;
+        }
+    }
+    pending_.push_back(*key);
+}
+
+WindowScreen::Placed* WindowScreen::placedOf(std::uint32_t windowId) {
+    for (auto& [key, placed] : windows_)
+        if (placed.native->id() == windowId)
+            return &placed;
+    return nullptr;
+}
+
+WindowScreen::Placed* WindowScreen::windowTakingInput() {
+    for (auto key = stacking_.rbegin(); key != stacking_.rend(); ++key)
+        if (Placed& placed = windows_.at(*key); placed.takesInput)
+            return &placed;
+    return nullptr;
+}
+
+void WindowScreen::raiseWindowTakingInput() {
+    if (Placed* placed = windowTakingInput())
+        placed->native->raise();
+}
+
+// ---------------------------------------------------------------------------
+// The rest of the screen
+
+void WindowScreen::bell() {
+    if (Placed* placed = windowTakingInput())
+        placed->native->flash();
+}
+
+void WindowScreen::offerToClipboard(std::string_view windows1252) {
+    const std::string text = cp1252::toUtf8(cp1252::toUnicode(windows1252));
+    SDL_SetClipboardText(text.c_str());
+}
+
+void WindowScreen::interrupt() {
+    std::raise(SIGINT);
+    quickExit(128 + SIGINT);  // SIGINT was blocked or ignored from outside
+}
+
+void WindowScreen::normalEnd() {
+    if (!open_)
+        return;
+    open_ = false;
+    closeAll();
+    SDL_Quit();
+    displayHeld = false;
+}
+
+void WindowScreen::quickExit(int exitCode) {
+    normalEnd();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+}  // namespace ui::window

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ui/image/image.h"
+#include "ui/looks/pixels/pixel_canvas.h"
+#include "ui/paint/painter.h"
+#include "ui/screens/screen.h"
+#include "ui/screens/window/desktop_mapping.h"
+
+// The screen of a desktop: every dialog, message box and menu the toolkit
+// shows is a borderless window of its own, drawn by the pixel look with its
+// own caption and frame. The windows stand where the toolkit put them on the
+// display's usable area; the user may drag one by its caption, and the toolkit
+// hears of its new place (a MoveEvent) before any input from it. On a display
+// of high density each pixel of the look is shown as 2 x 2 or 3 x 3 real
+// pixels. Waiting for input sleeps in SDL until input or the deadline.
+//
+// The main window, minimised, goes to the taskbar, whose button stands for its
+// tile; restoring it from there reaches the toolkit as a click on the tile.
+// Another dialog has no taskbar button: its tile is a window of its own.
+
+union SDL_Event;
+struct SDL_WindowEvent;
+struct SDL_KeyboardEvent;
+
+namespace ui::window {
+
+class NativeWindow;
+
+class WindowScreen final : public Screen {
+  public:
+    // Paints onto a canvas of a window's size with the pixel look.
+    using PainterFactory = std::function<std::unique_ptr<Painter>(PixelCanvas&)>;
+    // An icon resource as a picture of 32 x 32 pixels, for a taskbar button.
+    using IconPictures = std::function<std::optional<image::Image>(Icon)>;
+
+    struct Options {
+        std::optional<int> scale;  // real pixels per pixel of the look; else from the display
+        IconPictures iconPictures;
+    };
+
+    // Opens the display; throws std::runtime_error where there is none,
+    // std::logic_error while another window screen holds it.
+    WindowScreen(const Look& look, PainterFactory makePainter, Options options = {});
+    ~WindowScreen() override;
+    WindowScreen(const WindowScreen&) = delete;
+    WindowScreen& operator=(const WindowScreen&) = delete;
+
+    const Look& look() const override { return look_; }
+    int scale() const { return mapping_.scale; }
+
+    void present(std::span<const ShownWindow> windows) override;
+
+    Size size() const override { return mapping_.desktopSize(); }
+    std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
+    Clock::time_point now() const override { return Clock::now(); }
+
+    void bell() override;
+    void offerToClipboard(std::string_view windows1252) override;
+    // Ends the program by SIGINT, as Ctrl+C does in a terminal.
+    [[noreturn]] void interrupt() override;
+    void normalEnd() override;
+    [[noreturn]] void quickExit(int exitCode) override;
+
+  private:
+    // A window on the desktop and what the toolkit last said of it.
+    struct Placed {
+        const void* key = nullptr;
+        WindowKind kind = WindowKind::dialog;  // what the window shows now
+        std::unique_ptr<NativeWindow> native;
+        Rect rect;   // where it stands, in the look's pixels: the toolkit's place, or where dragged
+        Rect given;  // the place the toolkit last gave it
+        std::optional<std::string> caption;
+        bool takesInput = true;  // the keys, and the keyboard's focus
+        bool takesMouse = true;
+        bool staysOnTop = false;
+        bool minimized = false;  // to the taskbar
+        Icon icon;
+    };
+
+    // Shows the window as the toolkit says, on top of other programs' windows or not.
+    void placeWindow(const ShownWindow& shown, bool staysOnTop);
+    static bool goesToTaskbar(const ShownWindow& shown);
+    void minimizeToTaskbar(Placed& placed);
+    void paintWindow(const ShownWindow& shown, NativeWindow& native);
+    void restack(const std::vector<const void*>& order);
+    void closeAll();
+
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleMouse(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void userRestored(Placed& placed);
+    Placed* placedOf(std::uint32_t windowId);
+    Placed* windowTakingInput();
+    void raiseWindowTakingInput();
+
+    const Look& look_;
+    PainterFactory makePainter_;
+    IconPictures iconPictures_;
+    DesktopMapping mapping_;
+    std::map<const void*, Placed> windows_;
+    std::vector<const void*> stacking_;  // bottom first, as last shown
+    std::optional<Rect> minimizedTile_;  // where the toolkit drew the tile, if it did
+    std::deque<Event> pending_;
+    bool swallowText_ = false;  // the last key press already stood for its character
+    // The window the held button went down in: the drag and the release are its,
+    // wherever the pointer goes. Nothing while no button is held, or while a
+    // press in a window beneath a modal one is being ignored to its release.
+    std::optional<std::uint32_t> pressedIn_;
+    bool ignoringPress_ = false;
+    Point lastPointer_;  // where the last press or drag was, in the toolkit's units
+    bool open_ = true;
+};
+
+}  // namespace ui::window
