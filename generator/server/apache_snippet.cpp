@@ -20,8 +20,9 @@ namespace {
 std::string rewriteSubstitution(const RedirectRule& rule) {
     const std::string location = redirectLocation(rule.address);
     if (location.ends_with('?')) {
-        throw UnsafeForServer("Apache cannot send an address that ends in \"?\", and the address of " +
-                              ruleComment(rule) + " is " + routing::quoted(rule.address));
+        throw UnsafeForServer(
+            "Apache cannot send an address that ends in \"?\", and the address of " +
+            ruleComment(rule) + " is " + routing::quoted(rule.address));
     }
     std::string text;
     for (const char c : location) {
@@ -44,8 +45,7 @@ void writeApacheSnippet(std::ostream& out, const Snippet& snippet) {
     for (const RedirectRule& rule : snippet.rules) {
         out << "# " << ruleComment(rule) << "\n"
             << "RewriteCond %{HTTP_USER_AGENT} " << rule.userAgentPattern << "\n"
-            << "RewriteRule " << page << " " << rewriteSubstitution(rule)
-            << " [R=302,NE,QSD,L]\n";
+            << "RewriteRule " << page << " " << rewriteSubstitution(rule) << " [R=302,NE,QSD,L]\n";
     }
 }
 
