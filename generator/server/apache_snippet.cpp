@@ -13,10 +13,12 @@
 namespace generator::server {
 namespace {
 
-// A Location as a rule's substitution. It is printable ASCII without spaces already, so it is one
-// word of the configuration; a backslash before "\", "$", "%", "{" and "}" keeps mod_rewrite from
-// reading a back-reference or a variable in it, and the configuration from reading "${...}".
-// mod_rewrite drops a "?" at the end (it reads it as "no query"), so such an address is refused.
+// A Location as a rule's substitution, between double quotes. It is printable ASCII without
+// spaces or double quotes already. A backslash before "\", "$", "%", "{" and "}" keeps mod_rewrite
+// from reading a back-reference or a variable in it, and the configuration from reading
+// "${...}"; the quotes keep a backslash at its end from escaping the space before the flags, as
+// mod_rewrite reads a backslash and a space. mod_rewrite drops a "?" at the end (it reads it as
+// "no query"), so such an address is refused.
 std::string rewriteSubstitution(const RedirectRule& rule) {
     const std::string location = redirectLocation(rule.address);
     if (location.ends_with('?')) {
@@ -24,14 +26,14 @@ std::string rewriteSubstitution(const RedirectRule& rule) {
             "Apache cannot send an address that ends in \"?\", and the address of " +
             ruleComment(rule) + " is " + routing::quoted(rule.address));
     }
-    std::string text;
+    std::string text = "\"";
     for (const char c : location) {
         if (std::string_view("\\$%{}").find(c) != std::string_view::npos) {
             text += '\\';
         }
         text += c;
     }
-    return text;
+    return text + "\"";
 }
 
 }  // namespace
