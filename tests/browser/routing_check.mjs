@@ -53,6 +53,10 @@ export const answerSets = {
     },
 };
 
+// The page of --modern that the checks run with, besides none: a page path with the characters an
+// answer may hold.
+export const modernPage = 'today/"now" {1}; \xe9.html';
+
 // Answers, pages and the preview are 8-bit text, and the visitors' browsers read it as
 // Windows-1252. That differs from Latin-1 in 0x80 to 0x9F only; Node's own decoder of that name
 // may not know the difference, so the 32 characters are spelt out.

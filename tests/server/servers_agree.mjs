@@ -14,7 +14,7 @@ import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { answerSets, explain, report, userAgentOf, writeAnswerSet } from '../browser/routing_check.mjs';
+import { answerSets, explain, modernPage, report, userAgentOf, writeAnswerSet } from '../browser/routing_check.mjs';
 import { hostileUserAgents, todaysBrowsers } from '../browser/user_agents.mjs';
 import { findProgram, prepareServer, request, serverNames } from './web_servers.mjs';
 
@@ -178,9 +178,9 @@ async function checkOneRun(label, set, modern, pagePath = '/nvoutput.htm') {
 
 for (const [setName, set] of Object.entries(serverSets)) {
     await checkOneRun(`${setName} answers`, set);
-    await checkOneRun(`${setName} answers with --modern`, set, set.modern ?? 'today.html');
+    await checkOneRun(`${setName} answers with --modern`, set, set.modern ?? modernPage);
 }
-await checkOneRun('ordinary answers at another page path', serverSets.ordinary, 'today.html', '/sub/detect.htm');
+await checkOneRun('ordinary answers at another page path', serverSets.ordinary, modernPage, '/sub/detect.htm');
 
 console.log(`${serverName}: ${serverRuns} runs of the server, ${refusals} answer sets refused as they must be, ` +
     `${requests} requests`);
