@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
 // What the other server cannot hold, this one writes, with the address as the browser reads it.
 TEST(ServerSnippet, WritesWhatOnlyTheOtherServerRefuses) {
     Answers answers = plainAnswers();
-    answers.pageNetscape2 = "a$b \\x?";
+    answers.pageNetscape2 = "a$b \\x?q";
     std::ostringstream apache;
     writeServerSnippet(apache, WebServer::apache, answers);
-    EXPECT_NE(apache.str().find(" \"http://www.example.org/a\\$b%20\\\\x?\" [R=302,NE,QSD,L]\n"),
+    EXPECT_NE(apache.str().find(" \"http://www.example.org/a\\$b\\%20\\\\x?q\" [R=302,NE,QSD,L]\n"),
               std::string::npos)
         << apache.str();
 
