@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/controls/clipboard.h"
+#include "ui/controls/control_factory.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog_keys.h"
 #include "ui/dialog/message_box.h"
@@ -46,6 +48,31 @@ Dialog* Dialog::active() {
 
 const Look& Dialog::look() const {
     return screenOf().look();
+}
+
+// ---------------------------------------------------------------------------
+// The host of its controls
+
+void Dialog::notify(int controlId, int code) {
+    command(controlId, code);
+}
+
+Clock::time_point Dialog::now() const {
+    return screenOf().now();
+}
+
+void Dialog::bell() {
+    screenOf().bell();
+}
+
+Clipboard& Dialog::clipboard() {
+    return Application::instance().clipboard();
+}
+
+void Dialog::progressMoved(int controlId, int position) {
+    repaintNow();
+    if (ToolkitObserver* observer = toolkitObserver())
+        observer->progressPainted(*this, controlId, position);
 }
 
 // ---------------------------------------------------------------------------
