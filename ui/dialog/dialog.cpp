@@ -427,7 +427,7 @@ void Dialog::paintWindow(Painter& painter) {
         if (c->isVisible())
             c->paint(painter, paintStateOf(*c));
     // Pixels of the client area as the template's units give them.
-    const Size pixels{template_.rect.width * 3 / 2, template_.rect.height * 13 / 8};
+    const Size pixels = units::pixelsFromUnits({template_.rect.width, template_.rect.height});
     paintTarget_ = {&painter, {0, 0, client.width, client.height}, pixels};
     Message paint{WM_PAINT};
     deliver(paint);
