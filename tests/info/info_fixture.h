@@ -39,7 +39,7 @@ class InfoDialogTest : public ::testing::Test {
         for (int y = area.y; y < area.bottom(); ++y) {
             std::u32string row;
             for (int x = area.x; x < area.right(); ++x) {
-                row.push_back(screen.lastFrame().canvas.at({x, y}).ch);
+                row.push_back(screen.lastScreenful().canvas.at({x, y}).ch);
             }
             while (!row.empty() && row.back() == U' ')
                 row.pop_back();

@@ -26,7 +26,7 @@ class Screen {
 
     // Shows the windows, bottom first. Called after every change, also from
     // inside a handler that has not returned yet (a progress bar moving). A
-    // cell screen composes them into one Frame; a desktop screen gives each
+    // cell screen composes them into one Screenful; a desktop screen gives each
     // its own window.
     virtual void present(std::span<const ShownWindow> windows) = 0;
 
