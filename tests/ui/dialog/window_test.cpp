@@ -436,7 +436,7 @@ class ProgressDialog : public ui::Dialog {
   public:
     ProgressDialog() : ui::Dialog(res::dialogTemplate(142)) {}
     std::vector<std::string> barRows;  // the bar's row as painted after each position
-    ui::ScriptedScreen* screen = nullptr;
+    ui::ToolkitScript* screen = nullptr;
 
   protected:
     void exchangeData(ui::DataExchange& dx) override { dx.control(1005, bar_); }
