@@ -71,7 +71,7 @@
 #include "ui/dialog/message_table.h"
 #include "ui/dialog/system_menu.h"
 #include "ui/dialog/window_frame.h"
-#include "ui/screens/shown_window.h"
+#include "ui/paint/shown_window.h"
 
 namespace ui {
 

@@ -16,8 +16,7 @@ ToolkitScript::ToolkitScript(Size size, const Look& look, PixelPainterFactory pa
     setToolkitObserver(this);
 }
 
-ToolkitScript::ToolkitScript(const std::optional<PixelLookSetup>& pixels)
-    : ScriptedScreen(pixels) {
+ToolkitScript::ToolkitScript(const std::optional<PixelLookSetup>& pixels) : ScriptedScreen(pixels) {
     setToolkitObserver(this);
 }
 
