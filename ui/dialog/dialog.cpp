@@ -400,9 +400,10 @@ void Dialog::paintMinimized(Painter& painter) {
     Message paint{WM_PAINT};
     if (!onMessage(paint) && bigIcon_) {
         PaintContext context(*this);
-        const int x = (context.clientRect().width - getSystemMetrics(SM_CXICON) + 1) / 2;
-        const int y = (context.clientRect().height - getSystemMetrics(SM_CYICON) + 1) / 2;
-        context.drawIcon(x, y, bigIcon_);
+        const Point at =
+            centredIconPosition(context.clientRect().size(),
+                                {getSystemMetrics(SM_CXICON), getSystemMetrics(SM_CYICON)});
+        context.drawIcon(at.x, at.y, bigIcon_);
     }
     paintTarget_ = {};
 }
