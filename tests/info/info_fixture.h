@@ -8,6 +8,7 @@
 #include "res/pictures/built_in_pictures.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/paint/picture_source.h"
 #include "ui/screens/scripted/scripted_screen.h"
 #include "ui/text/cp1252.h"
