@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/navisift_runs.h"
 #include "tests/support/terminal_run.h"
 #include "tests/support/test_names.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using navisift_e2e::TerminalRun;
 
-const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift";
+using navisift_app_testing::program;
 
 // Libraries of the desktop, as their file names begin.
 const std::vector<std::string> everyDesktopLibrary{
@@ -30,13 +31,15 @@ const std::vector<std::string> everyDesktopLibrary{
 const std::vector<std::string> theModuleAndItsOwn{"libSDL2", "libfreetype", "navisift-window"};
 
 // The libraries of the list among the files the process maps.
-std::vector<std::string> librariesMapped(int pid, const std::vector<std::string>& desktopLibraries) {
+std::vector<std::string> librariesMapped(int pid,
+                                         const std::vector<std::string>& desktopLibraries) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::vector<std::string> found;
     for (std::string line; std::getline(maps, line);) {
         const std::string file = fs::path(line.substr(line.find_last_of(' ') + 1)).filename();
         for (const std::string& library : desktopLibraries)
-            if (file.rfind(library, 0) == 0 && std::find(found.begin(), found.end(), file) == found.end())
+            if (file.rfind(library, 0) == 0 &&
+                std::find(found.begin(), found.end(), file) == found.end())
                 found.push_back(file);
     }
     return found;
@@ -68,16 +71,16 @@ TEST_P(TerminalMapsTest, MapsNoDesktopLibrary) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, TerminalMapsTest,
-    testing::Values(
-        TerminalCase{"NoDisplay", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, {}},
-        TerminalCase{"NoDisplayTerminalAsked", {"-u", "DISPLAY"}, {"--terminal"}},
-        TerminalCase{"DisplayButTerminalAsked", {"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"},
-                     {"--terminal"}},
-        // A display named but out of reach: windows are tried, and the terminal serves.
-        TerminalCase{"DisplayOutOfReach",
-                     {"-u", "WAYLAND_DISPLAY", "DISPLAY=:29999"},
-                     {},
-                     &theModuleAndItsOwn}),
+    testing::Values(TerminalCase{"NoDisplay", {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"}, {}},
+                    TerminalCase{"NoDisplayTerminalAsked", {"-u", "DISPLAY"}, {"--terminal"}},
+                    TerminalCase{"DisplayButTerminalAsked",
+                                 {"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0"},
+                                 {"--terminal"}},
+                    // A display named but out of reach: windows are tried, and the terminal serves.
+                    TerminalCase{"DisplayOutOfReach",
+                                 {"-u", "WAYLAND_DISPLAY", "DISPLAY=:29999"},
+                                 {},
+                                 &theModuleAndItsOwn}),
     navisift_test::NamedAfterCase{});
 
 }  // namespace
