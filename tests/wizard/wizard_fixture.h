@@ -14,6 +14,7 @@
 #include "tests/support/files.h"
 #include "tests/support/look_for_tests.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_application.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
 #include "ui/screens/scripted/scripted_screen.h"
@@ -96,8 +97,6 @@ inline std::string examplePageLines() {
 // Every test: its own working directory, the scripted screen and the application object.
 class WizardTest : public ::testing::Test {
   protected:
-    WizardTest() { app.setTitle("navisift"); }
-
     // Runs the stand-in main dialog, and with it the whole chain, until the script has ended it.
     void runWizard() { mainDialog.runModal(); }
 
@@ -105,8 +104,9 @@ class WizardTest : public ::testing::Test {
     bool answersFileExists() const { return fs::exists(generator::answersFileName); }
 
     ScratchWorkingDirectory directory;
-    ui::ScriptedScreen screen{navisift_testing::lookForTests()};
-    ui::Application app{screen};
+    navisift_testing::ScriptedApplication<> scripted{navisift_testing::lookForTests()};
+    ui::ScriptedScreen& screen = scripted.screen;
+    ui::Application& app = scripted.app;
     StandInMainDlg mainDialog;
     WizardScript script{screen};
 };

@@ -11,6 +11,7 @@
 
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_application.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/dialog/application.h"
 #include "ui/screens/scripted/scripted_screen.h"
@@ -44,8 +45,6 @@ class SaveScreen : public ui::ScriptedScreen {
 // Each test runs in its own empty working directory, as the program does.
 class SaveDialogTest : public ::testing::Test {
   protected:
-    SaveDialogTest() { app_.setTitle("navisift"); }
-
     static void writeAnswers(const std::string& text = thirteenLines) {
         writeFile("questions.txt", text);
     }
@@ -61,8 +60,8 @@ class SaveDialogTest : public ::testing::Test {
     }
 
     navisift_testing::ScratchWorkingDirectory directory_;
-    SaveScreen screen_;
-    ui::Application app_{screen_};
+    navisift_testing::ScriptedApplication<SaveScreen> scripted_;
+    SaveScreen& screen_ = scripted_.screen;
 };
 
 TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
