@@ -2,9 +2,9 @@
 
 #include "res/pictures/pictures.h"
 #include "res/pictures/rendered_pictures.h"
-#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/icon.h"
+#include "ui/looks/cells/cell_units.h"
 
 namespace res {
 

@@ -15,8 +15,8 @@
 #include "app/wizard_app.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/application.h"
-#include "ui/dialog/messages.h"
 #include "ui/dialog/paint_context.h"
 #include "ui/screens/scripted/scripted_screen.h"
 

@@ -9,6 +9,7 @@
 #include "tests/support/scripted_application.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/paint/picture_source.h"
 #include "ui/screens/scripted/scripted_screen.h"
 #include "ui/text/cp1252.h"

@@ -33,7 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"tabs and line breaks inside", "http://site/a\tb\rc\nd", "http://site/abcd"},
         LocationCase{"spaces and controls at the ends", "  http://site/p \x01\x1f ",
                      "http://site/p"},
-        LocationCase{"spaces and controls inside", "http://site/a b\x01\x7f" "c",
+        LocationCase{"spaces and controls inside",
+                     "http://site/a b\x01\x7f"
+                     "c",
                      "http://site/a%20b%01%7Fc"},
         LocationCase{"quotes and angle brackets", "http://site/\"<x>\"",
                      "http://site/%22%3Cx%3E%22"},

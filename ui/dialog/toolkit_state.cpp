@@ -1,6 +1,6 @@
 // The dialog logic's toolkit-wide state: the observer and the system metrics.
 
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/toolkit_observer.h"
 
 namespace ui {

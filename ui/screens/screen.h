@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "ui/base/clock.h"
 #include "ui/base/event.h"
 #include "ui/screens/shown_window.h"
 
@@ -14,8 +14,6 @@
 // (both are cell screens, ui/cell_screen.h).
 
 namespace ui {
-
-using Clock = std::chrono::steady_clock;
 
 class Look;
 

@@ -17,6 +17,7 @@
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
 #include "ui/image/icon.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
