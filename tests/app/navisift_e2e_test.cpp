@@ -118,17 +118,7 @@ class NavisiftInTerminal : public testing::Test {
         terminal->click(at->x + offset, at->y);
     }
 
-    // Waits for the end; whichever way the program ended, it gave the terminal back as it was.
-    int exitCode() {
-        const std::optional<Ending> ending = terminal->waitForEnd();
-        EXPECT_TRUE(ending.has_value()) << "still running:\n" << safeScreen();
-        if (!ending)
-            return -1;
-        EXPECT_NE(ending->sttyBefore, "") << "stty saw no terminal";
-        EXPECT_EQ(ending->sttyAfter, ending->sttyBefore)
-            << "the terminal's modes were not restored";
-        return ending->exitCode;
-    }
+    int exitCode() const { return navisift_app_testing::exitCodeOf(*terminal); }
 
     bool exists(std::string_view name) const { return fs::exists(folder / name); }
     std::string file(std::string_view name) const { return readFile(folder / name); }

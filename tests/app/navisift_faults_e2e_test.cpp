@@ -203,17 +203,7 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
         terminal->keys({"Enter"});
     }
 
-    // Waits for the end; whichever way the program ended, it gave the terminal back as it was.
-    int exitCode() {
-        const std::optional<Ending> ending = terminal->waitForEnd();
-        EXPECT_TRUE(ending.has_value()) << "still running:\n" << screen();
-        if (!ending)
-            return -1;
-        EXPECT_NE(ending->sttyBefore, "") << "stty saw no terminal";
-        EXPECT_EQ(ending->sttyAfter, ending->sttyBefore)
-            << "the terminal's modes were not restored";
-        return ending->exitCode;
-    }
+    int exitCode() const { return navisift_app_testing::exitCodeOf(*terminal); }
 };
 
 // Whether this machine lets a test mount a small file system in a mount namespace.

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/terminal_run.h"
 
 // What the tests of the real program share: where it and the expected pages are, the answers a
 // whole run types, and a working folder that is kept when its test fails.
@@ -42,6 +44,18 @@ inline void keepIfFailed(navisift_testing::ScratchFolder& folder) {
         return;
     folder.keep();
     std::cerr << "the test's files are kept in " << folder.path().string() << '\n';
+}
+
+// Waits for the end of a run in the terminal and gives its exit code (-1 when it did not end);
+// whichever way the program ended, it gave the terminal back as it was.
+inline int exitCodeOf(const navisift_e2e::TerminalRun& terminal) {
+    const std::optional<navisift_e2e::Ending> ending = terminal.waitForEnd();
+    EXPECT_TRUE(ending.has_value()) << "still running:\n" << terminal.screenTextForReport();
+    if (!ending)
+        return -1;
+    EXPECT_NE(ending->sttyBefore, "") << "stty saw no terminal";
+    EXPECT_EQ(ending->sttyAfter, ending->sttyBefore) << "the terminal's modes were not restored";
+    return ending->exitCode;
 }
 
 }  // namespace navisift_app_testing
