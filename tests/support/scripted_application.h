@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "ui/dialog/application.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 namespace navisift_testing {
 
-// A scripted screen and the application object on it, titled as the program titles itself: what
-// the tests of dialogs run them on. `Screen` is the scripted screen or a test's own kind of it;
-// the arguments go to its constructor.
-template <typename Screen = ui::ScriptedScreen>
+// A scripted screen (the toolkit's script) and the application object on it, titled as the
+// program titles itself: what the tests of dialogs run them on. `Screen` is the toolkit script or
+// a test's own kind of it; the arguments go to its constructor.
+template <typename Screen = ui::ToolkitScript>
 struct ScriptedApplication {
     template <typename... ScreenArguments>
     explicit ScriptedApplication(ScreenArguments&&... arguments)

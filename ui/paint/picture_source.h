@@ -3,14 +3,16 @@
 #include <chrono>
 #include <optional>
 
+#include "ui/base/geometry.h"
 #include "ui/image/image.h"
-#include "ui/looks/cells/cell_canvas.h"
 
 // Where the pictures of static pictures, icons and the animation control come
 // from. The toolkit paints placeholders until a source is installed; the
 // picture readers provide the real one.
 
 namespace ui {
+
+class CellCanvas;
 
 struct ClipInfo {
     int frameCount = 0;
@@ -28,11 +30,12 @@ class PictureSource {
     // its frame fills the frame's cells exactly.
     virtual std::optional<Size> bitmapPixels(int /*resource*/) const { return std::nullopt; }
     // Each paint returns false when it cannot paint; the placeholder is drawn then.
-    virtual bool paintBitmap(int /*resource*/, Canvas&, Rect /*cells*/) const { return false; }
-    virtual bool paintIcon(int /*resource*/, Canvas&, Rect /*cells*/) const { return false; }
+    virtual bool paintBitmap(int /*resource*/, CellCanvas&, Rect /*cells*/) const { return false; }
+    virtual bool paintIcon(int /*resource*/, CellCanvas&, Rect /*cells*/) const { return false; }
     // A clip the animation control can play, if the resource holds one.
     virtual std::optional<ClipInfo> openClip(int /*resource*/) const { return std::nullopt; }
-    virtual bool paintClipFrame(int /*resource*/, int /*frame*/, Canvas&, Rect /*cells*/) const {
+    virtual bool paintClipFrame(int /*resource*/, int /*frame*/, CellCanvas&,
+                                Rect /*cells*/) const {
         return false;
     }
 

@@ -6,7 +6,7 @@
 
 #include "ui/base/clock.h"
 #include "ui/base/event.h"
-#include "ui/screens/shown_window.h"
+#include "ui/paint/shown_window.h"
 
 // The one thing the toolkit knows of where it is shown. A screen shows the
 // windows it is given and delivers input; it knows nothing of dialogs. The
@@ -26,7 +26,7 @@ class Screen {
 
     // Shows the windows, bottom first. Called after every change, also from
     // inside a handler that has not returned yet (a progress bar moving). A
-    // cell screen composes them into one Frame; a desktop screen gives each
+    // cell screen composes them into one Screenful; a desktop screen gives each
     // its own window.
     virtual void present(std::span<const ShownWindow> windows) = 0;
 

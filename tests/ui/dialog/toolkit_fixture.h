@@ -6,7 +6,7 @@
 #include "tests/support/scripted_application.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 // Every toolkit test runs with one scripted screen and one application object.
 class ToolkitTest : public ::testing::Test, protected navisift_testing::ScriptedApplication<> {};
