@@ -1,5 +1,11 @@
 #include "app/desktop_screen.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "app/command_line.h"
+#include "generator/answers.h"
+
 #include "ui/looks/pixels/pixel_look.h"
 #include "ui/looks/pixels/pixel_painter.h"
 #include "ui/paint/picture_source.h"
@@ -9,6 +15,16 @@ namespace app {
 
 namespace {
 
+// What the user is told of the work so far when the windows must end under the program.
+std::string whereTheAnswersAre() {
+    std::error_code error;
+    const std::filesystem::path answers =
+        std::filesystem::absolute(generator::answersFileName, error);
+    if (!error && std::filesystem::exists(answers, error))
+        return "the answers so far are in " + answers.string();
+    return "no answers had been given yet";
+}
+
 // The window screen with the look it measures by: the look must outlive every use of it.
 class DesktopScreen {
   public:
@@ -16,6 +32,9 @@ class DesktopScreen {
         static const ui::PixelLook look;  // loads the dialog font once, or throws
         ui::window::WindowScreen::Options options;
         options.scale = scale;
+        const std::vector<std::string> commandLine = ownCommandLine();
+        options.programName = applicationTitle(commandLine.empty() ? "navisift" : commandLine[0]);
+        options.whereWorkIs = whereTheAnswersAre;
         options.iconPictures = [](ui::Icon icon) -> std::optional<ui::image::Image> {
             if (const ui::image::Image* picture = ui::pictureSource().iconImage(icon.resource, 32))
                 return *picture;
