@@ -140,10 +140,11 @@ StartedProgram WestonSession::startOnXWayland(const std::vector<std::string>& co
                                               const fs::path& workingDirectory) {
     if (xwaylandDisplay_.empty())
         throw std::logic_error("this session has no XWayland");
-    return xvfb_.start(withEnvironment({"-u", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + runtime_.string(),
-                                        "DISPLAY=" + xwaylandDisplay_, "SDL_VIDEODRIVER=x11"},
-                                       command),
-                       workingDirectory);
+    return xvfb_.start(
+        withEnvironment({"-u", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR=" + runtime_.string(),
+                         "DISPLAY=" + xwaylandDisplay_, "SDL_VIDEODRIVER=x11"},
+                        command),
+        workingDirectory);
 }
 
 std::optional<int> WestonSession::waitForExit(const StartedProgram& program,
@@ -188,8 +189,7 @@ Screenshot WestonSession::screenshot() {
         if (entry.path().extension() == ".png")
             png = entry.path();
     const fs::path raw = shots / "screen.rgb";
-    if (png.empty() ||
-        !run({}, {"convert", png.string(), "-depth", "8", "rgb:" + raw.string()}))
+    if (png.empty() || !run({}, {"convert", png.string(), "-depth", "8", "rgb:" + raw.string()}))
         throw std::runtime_error("no screenshot was written in " + shots.string());
     Screenshot shot{screenWidth, screenHeight, {}};
     const std::string bytes = readFile(raw);

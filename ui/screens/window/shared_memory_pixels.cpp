@@ -78,8 +78,8 @@ SharedMemoryPixels::Buffer::Buffer(wl_shm* sharedMemory, Size real) : size(real)
     }
     pixels = static_cast<std::uint32_t*>(mapped);
     wl_shm_pool* pool = wl_shm_create_pool(sharedMemory, file, static_cast<int32_t>(bytes));
-    buffer = wl_shm_pool_create_buffer(pool, 0, real.width, real.height, stride,
-                                       WL_SHM_FORMAT_XRGB8888);
+    buffer =
+        wl_shm_pool_create_buffer(pool, 0, real.width, real.height, stride, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);  // the buffer keeps what it needs of it
     ::close(file);
     wl_buffer_add_listener(buffer, &bufferListener, this);
@@ -92,13 +92,13 @@ SharedMemoryPixels::Buffer::~Buffer() {
         ::munmap(pixels, bytes);
 }
 
-SharedMemoryPixels::SharedMemoryPixels(WaylandConnection& connection, SDL_Window* window,
-                                       int scale)
+SharedMemoryPixels::SharedMemoryPixels(WaylandConnection& connection, SDL_Window* window, int scale)
     : connection_(connection), surface_(WaylandConnection::surfaceOf(window)), scale_(scale) {}
 
 SharedMemoryPixels::~SharedMemoryPixels() = default;
 
 void SharedMemoryPixels::show(const PixelCanvas& canvas) {
+    last_ = canvas;
     const Size real{canvas.size().width * scale_, canvas.size().height * scale_};
     if (real.width <= 0 || real.height <= 0)
         return;
@@ -107,10 +107,12 @@ void SharedMemoryPixels::show(const PixelCanvas& canvas) {
     attach(buffer);
 }
 
+// SDL gives a window that is shown again a new role, without our buffer. The picture goes
+// again in a buffer of its own: the compositor answers each attachment of a buffer with a
+// release of its own, and one buffer attached twice would be given back while still shown.
 void SharedMemoryPixels::redraw() {
-    // SDL gives a window that is shown again a new role, without our buffer.
     if (attached_ != nullptr)
-        attach(*attached_);
+        show(last_);
 }
 
 SharedMemoryPixels::Buffer& SharedMemoryPixels::freeBufferOf(Size real) {
@@ -118,8 +120,10 @@ SharedMemoryPixels::Buffer& SharedMemoryPixels::freeBufferOf(Size real) {
     std::erase_if(buffers_, [&](const std::unique_ptr<Buffer>& buffer) {
         return !buffer->busy && buffer->size != real && buffer.get() != attached_;
     });
+    // The buffer shown last is never written, even once given back: the compositor may
+    // still show it until the next one comes.
     for (const std::unique_ptr<Buffer>& buffer : buffers_)
-        if (!buffer->busy && buffer->size == real)
+        if (!buffer->busy && buffer->size == real && buffer.get() != attached_)
             return *buffer;
     return *buffers_.emplace_back(std::make_unique<Buffer>(connection_.sharedMemory(), real));
 }

@@ -39,6 +39,7 @@ class SharedMemoryPixels final : public WindowPixels {
     int scale_ = 1;
     std::vector<std::unique_ptr<Buffer>> buffers_;
     Buffer* attached_ = nullptr;
+    PixelCanvas last_;
 };
 
 }  // namespace ui::window

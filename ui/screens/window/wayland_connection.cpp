@@ -73,7 +73,8 @@ wl_surface* WaylandConnection::surfaceOf(SDL_Window* window) {
 void WaylandConnection::offered(wl_registry* registry, unsigned name, const char* interface,
                                 unsigned) {
     if (std::strcmp(interface, wl_shm_interface.name) == 0 && sharedMemory_ == nullptr)
-        sharedMemory_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+        sharedMemory_ =
+            static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
 }
 
 void WaylandConnection::handleOwnEvents() {
