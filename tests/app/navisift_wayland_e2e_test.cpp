@@ -33,9 +33,9 @@ using navisift_e2e::rgb;
 using navisift_e2e::Screenshot;
 using navisift_e2e::StartedProgram;
 using navisift_e2e::WestonSession;
-using navisift_e2e::windowsFromProtocolLog;
 using navisift_e2e::WindowGeometry;
 using navisift_e2e::WindowManager;
+using navisift_e2e::windowsFromProtocolLog;
 using navisift_e2e::XvfbSession;
 using navisift_e2e::XWayland;
 using namespace std::chrono_literals;
@@ -115,9 +115,9 @@ fs::path freshFolder() {
 void expectEndedForTheLostDisplay(std::optional<int> status, const std::string& errors,
                                   const fs::path& folder) {
     EXPECT_EQ(status, 129) << "the program lingered, or ended otherwise";
-    EXPECT_EQ(ownLines(errors),
-              std::vector<std::string>{"navisift: the display went away; the answers so far are in " +
-                                       (folder / "questions.txt").string()});
+    EXPECT_EQ(ownLines(errors), std::vector<std::string>{
+                                    "navisift: the display went away; the answers so far are in " +
+                                    (folder / "questions.txt").string()});
     EXPECT_EQ(contents(folder / "questions.txt"), "www.example.org\n/dir/\n_self\n");
 }
 
@@ -223,7 +223,8 @@ TEST_F(NavisiftOnWayland, TheWholeWizardWithTheFrameQuestionSavesThePage) {
     session->keys({"Escape"});
     int navyAfter = 0;
     EXPECT_TRUE(eventually([&] { return (navyAfter = steadyNavyPixels()) == navyBefore; }))
-        << "the system menu stayed: " << navyBefore << " navy pixels before it, " << navyAfter << " after";
+        << "the system menu stayed: " << navyBefore << " navy pixels before it, " << navyAfter
+        << " after";
 
     session->type("mple.org");
     session->keys({"Return"});
@@ -273,8 +274,8 @@ TEST_F(NavisiftOnWayland, TheCompositorGoingAwayEndsItWithOneLineAndTheAnswersKe
     answer("Question 2", "/dir/");
     keyboardOn("Question 3");
     session->killCompositor();
-    expectEndedForTheLostDisplay(session->waitForExit(*started, 20s), session->errorsOf(*started),
-                                 folder);
+    const std::optional<int> status = session->waitForExit(*started, 20s);
+    expectEndedForTheLostDisplay(status, session->errorsOf(*started), folder);
 }
 
 // A Wayland client cannot bring a minimised window back, and is never told when the
@@ -286,9 +287,8 @@ TEST_F(NavisiftOnWayland, AMinimisedDialogStaysSoUntilTheCompositorBringsItBack)
     session->keys({"alt+space"});
     std::this_thread::sleep_for(300ms);  // the menu is drawn inside: nothing to wait on
     session->keys({"n"});                // Minimize
-    EXPECT_TRUE(eventually([&] {
-        return session->errorsOf(*started).find("set_minimized()") != std::string::npos;
-    }));
+    EXPECT_TRUE(eventually(
+        [&] { return session->errorsOf(*started).find("set_minimized()") != std::string::npos; }));
     session->keys({"Return", "Return"});
     std::this_thread::sleep_for(1500ms);
     for (const ClientWindow& window : windows().shown)
@@ -314,17 +314,15 @@ class NavisiftOnXWayland : public testing::Test {
             fs::remove_all(folder);
     }
 
-    void start() {
-        started = session->startOnXWayland({program.string(), "--window"}, folder);
-    }
+    void start() { started = session->startOnXWayland({program.string(), "--window"}, folder); }
 
     // The visible window of that name (a regular expression) once it has the keyboard.
     std::string keyboardOn(const std::string& namePattern) {
         std::optional<std::string> found;
         eventually([&] {
-            const auto window = session->xwaylandXdotool(
-                {"search", "--onlyvisible", "--pid", std::to_string(started->pid), "--all",
-                 "--name", namePattern});
+            const auto window = session->xwaylandXdotool({"search", "--onlyvisible", "--pid",
+                                                          std::to_string(started->pid), "--all",
+                                                          "--name", namePattern});
             const auto focused = session->xwaylandXdotool({"getwindowfocus"});
             if (!window || !focused)
                 return false;
@@ -422,8 +420,8 @@ TEST_F(NavisiftOnXWayland, TheCompositorGoingAwayEndsItWithOneLineAndTheAnswersK
     session->keys({"Return"});
     keyboardOn("^Question 3$");
     session->killCompositor();
-    expectEndedForTheLostDisplay(session->waitForExit(*started, 20s), session->errorsOf(*started),
-                                 folder);
+    const std::optional<int> status = session->waitForExit(*started, 20s);
+    expectEndedForTheLostDisplay(status, session->errorsOf(*started), folder);
 }
 
 // Weston's window manager leaves a window where it is when asked to minimise it: navisift
@@ -470,7 +468,8 @@ TEST(NavisiftOnX, TheXServerGoingAwayEndsItWithOneLineAndTheAnswersKept) {
     keyboardOn("^Question 3$");
 
     ::kill(x.serverProcess(), SIGKILL);
-    expectEndedForTheLostDisplay(x.waitForExit(started, 20s), x.errorsOf(started), folder);
+    const std::optional<int> status = x.waitForExit(started, 20s);
+    expectEndedForTheLostDisplay(status, x.errorsOf(started), folder);
     if (!HasFailure())
         fs::remove_all(folder);
 }

@@ -10,8 +10,10 @@ namespace {
 
 // The requests and events that make, name, fill and focus a window; object ids are reused
 // once destroyed, so every line rebinds what it names.
-const std::regex getXdgSurface(R"re(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
-const std::regex getToplevel(R"re(-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
+const std::regex getXdgSurface(
+    R"re(-> xdg_wm_base@\d+\.get_xdg_surface\(new id xdg_surface@(\d+), wl_surface@(\d+)\))re");
+const std::regex getToplevel(
+    R"re(-> xdg_surface@(\d+)\.get_toplevel\(new id xdg_toplevel@(\d+)\))re");
 const std::regex setTitle(R"re(-> xdg_toplevel@(\d+)\.set_title\("(.*)"\))re");
 const std::regex toplevelDestroyed(R"re(-> xdg_toplevel@(\d+)\.destroy\(\))re");
 const std::regex createBuffer(R"re(create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+),)re");

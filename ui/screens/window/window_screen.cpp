@@ -116,7 +116,7 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // A press that activates a window is a press all the same.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    forgiveEventsToClosedWindows();
+    forgiveRequestsForClosedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     rules_ = rulesOfDriver(SDL_GetCurrentVideoDriver());
@@ -203,6 +203,12 @@ void WindowScreen::show(std::span<const ShownWindow> windows) {
     std::erase_if(windows_, [&](const auto& entry) {
         return std::find(order.begin(), order.end(), entry.first) == order.end();
     });
+    // A window that opens over another opens over the other's place on the screen now,
+    // which the window manager may have changed without a word.
+    if (std::any_of(order.begin(), order.end(),
+                    [&](const void* key) { return !windows_.contains(key); }))
+        for (auto& [key, placed] : windows_)
+            noticePlace(placed);
     // A window the toolkit stacks over one that stays on top (the About box or a
     // message box over a system-modal question) stays on top too: else the window
     // manager keeps it in the lower layer, hidden beneath the window it belongs to.
@@ -266,14 +272,23 @@ void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop, const 
                                std::span<const ShownWindow* const> menusInside) {
     auto found = windows_.find(shown.key);
     if (found == windows_.end()) {
+        // Over an owner that stands elsewhere than the toolkit knew yet: as far from it as
+        // the toolkit meant, and the toolkit is told.
+        Rect where = shown.rect;
+        if (owner != nullptr && owner->rect.origin() != owner->given.origin()) {
+            where.x += owner->rect.x - owner->given.x;
+            where.y += owner->rect.y - owner->given.y;
+            pending_.push_back(MoveEvent{shown.key, where.origin()});
+        }
         Placed placed;
         placed.key = shown.key;
         placed.native =
             std::make_unique<NativeWindow>(making_, shown.kind, static_cast<bool>(shown.icon),
-                                           staysOnTop, mapping_.toReal(shown.rect), mapping_.scale);
+                                           staysOnTop, mapping_.toReal(where), mapping_.scale);
         if (rules_.tiesWindowsToOwners && owner != nullptr)
             placed.native->tieTo(*owner->native);
-        placed.rect = placed.given = shown.rect;
+        placed.rect = where;
+        placed.given = shown.rect;
         placed.staysOnTop = staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
@@ -428,23 +443,14 @@ void WindowScreen::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
             placed->native->redraw();
+            noticePlace(*placed);
             break;
-        case SDL_WINDOWEVENT_MOVED: {
-            // Dragged by its caption (or put elsewhere by the window manager): the
-            // toolkit is told, so that what opens over the window opens there. The
-            // place is the X server's: a window manager that reparents may report the
-            // window's place inside its frame. Where windows are placed by the
-            // compositor, no place is ever known.
-            if (!rules_.placesWindows)
-                break;
-            const Point at = mapping_.toToolkitPlace(placed->native->realOrigin());
-            if (placed->kind == WindowKind::dialog && at != placed->rect.origin()) {
-                placed->rect = {at.x, at.y, placed->rect.width, placed->rect.height};
-                pending_.push_back(MoveEvent{placed->key, at});
-            }
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SHOWN:
+            noticePlace(*placed);
             break;
-        }
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            noticePlace(*placed);
             // Where no restore is ever reported, the focus coming back is one.
             if (placed->minimized && !rules_.reportsRestore)
                 userRestored(*placed);
@@ -470,6 +476,21 @@ void WindowScreen::handleWindowEvent(const SDL_WindowEvent& event) {
             break;
         default:
             break;
+    }
+}
+
+// Dragged by its caption, or put elsewhere by the window manager: the toolkit is told, so
+// that what opens over the window opens there. The place is the X server's, asked whenever
+// the window is shown, uncovered, moved or focused: a window manager that reparents may
+// report the window's place inside its frame, or nothing when it moves the frame. Where
+// the compositor places windows, no place is ever known.
+void WindowScreen::noticePlace(Placed& placed) {
+    if (!rules_.placesWindows || placed.kind != WindowKind::dialog || placed.minimized)
+        return;
+    const Point at = mapping_.toToolkitPlace(placed.native->realOrigin());
+    if (at != placed.rect.origin()) {
+        placed.rect = {at.x, at.y, placed.rect.width, placed.rect.height};
+        pending_.push_back(MoveEvent{placed.key, at});
     }
 }
 

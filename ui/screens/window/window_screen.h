@@ -126,6 +126,7 @@ class WindowScreen final : public Screen {
     void handleKey(const SDL_KeyboardEvent& event);
     bool takesKeysOf(std::uint32_t windowId);
     void userRestored(Placed& placed);
+    void noticePlace(Placed& placed);
     Placed* placedOf(std::uint32_t windowId);
     Placed* windowTakingInput();
     void raiseWindowTakingInput();
