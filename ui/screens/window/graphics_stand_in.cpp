@@ -2,67 +2,26 @@
 
 #include <SDL.h>
 #include <SDL_vulkan.h>
-#include <dlfcn.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <string_view>
-
-namespace {
-
-// The first fields of VkExtensionProperties, which is all SDL reads.
-struct ExtensionProperties {
-    char extensionName[256];
-    std::uint32_t specVersion;
-};
-
-constexpr std::array<std::string_view, 2> surfaceExtensions{"VK_KHR_surface",
-                                                            "VK_KHR_wayland_surface"};
-constexpr std::int32_t vkSuccess = 0;
-constexpr std::int32_t vkIncomplete = 5;
-
-std::int32_t enumerateInstanceExtensionProperties(const char* /*layer*/, std::uint32_t* count,
-                                                  ExtensionProperties* properties) {
-    if (properties == nullptr) {
-        *count = surfaceExtensions.size();
-        return vkSuccess;
-    }
-    const std::uint32_t given = std::min<std::uint32_t>(*count, surfaceExtensions.size());
-    for (std::uint32_t i = 0; i < given; ++i) {
-        ExtensionProperties& property = properties[i];
-        std::memset(&property, 0, sizeof property);
-        surfaceExtensions[i].copy(property.extensionName, sizeof property.extensionName - 1);
-        property.specVersion = 1;
-    }
-    *count = given;
-    return given < surfaceExtensions.size() ? vkIncomplete : vkSuccess;
-}
-
-}  // namespace
-
-// The one entry point SDL looks up in its Vulkan library.
-extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(void* instance,
-                                                                              const char* name) {
-    if (instance == nullptr && std::strcmp(name, "vkEnumerateInstanceExtensionProperties") == 0)
-        return reinterpret_cast<void*>(&enumerateInstanceExtensionProperties);
-    return nullptr;
-}
+#include <system_error>
 
 namespace ui::window {
 
 bool lendGraphicsStandIn() {
-    Dl_info found{};
-    if (::dladdr(reinterpret_cast<void*>(&vkGetInstanceProcAddr), &found) == 0 ||
-        found.dli_fname == nullptr)
-        return false;
-    // A program is no library: SDL could not open it.
     std::error_code error;
-    if (std::filesystem::equivalent(found.dli_fname, "/proc/self/exe", error))
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
         return false;
-    return SDL_Vulkan_LoadLibrary(found.dli_fname) == 0;
+    // Beside the program in the build, in its library folder once installed.
+    const std::array<std::filesystem::path, 2> places{
+        program.parent_path() / graphicsStandInName,
+        program.parent_path().parent_path() / "lib" / "navisift" / graphicsStandInName};
+    for (const std::filesystem::path& place : places)
+        if (std::filesystem::exists(place, error))
+            return SDL_Vulkan_LoadLibrary(place.c_str()) == 0;
+    return false;
 }
 
 }  // namespace ui::window
