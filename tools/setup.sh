@@ -10,11 +10,11 @@ cd "$(dirname "$0")/.."
 # manager, for dragging one by its caption; xclip, another program on its clipboard); weston,
 # XWayland and wl-clipboard for the window on a Wayland desktop (libwayland-dev: the window hands
 # its pixels to the compositor itself); desktop-file-utils for its menu entry; Chromium for the
-# page.
+# page; nginx and Apache for the server snippets.
 debian_packages=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
     libncurses-dev libsdl2-dev libx11-dev libwayland-dev libfreetype-dev fonts-wine libpng-dev
     desktop-file-utils tmux xvfb x11-utils xdotool xclip imagemagick openbox weston xwayland
-    wl-clipboard chromium clang-format clang libclang-rt-dev)
+    wl-clipboard chromium clang-format clang libclang-rt-dev nginx apache2)
 missing=()
 for package in "${debian_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -15,10 +15,10 @@
 #include "app/main_dlg.h"
 #include "app/splash_dlg.h"
 #include "app/wizard_app.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/application.h"
-#include "ui/dialog/messages.h"
 #include "ui/dialog/paint_context.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class InScratchFolder : public testing::Test {
 
     fs::path folder;
     fs::path previous;
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
 };
 
 // The main dialog on its own, as the start routine runs it.

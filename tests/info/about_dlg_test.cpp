@@ -17,7 +17,7 @@ using AboutDialogTest = InfoDialogTest;
 
 constexpr int animationId = 1026;
 
-const ui::Animation& animation(const ui::ScriptedScreen& screen) {
+const ui::Animation& animation(const ui::ToolkitScript& screen) {
     return *screen.topDialog()->controlAs<ui::Animation>(animationId);
 }
 
@@ -41,7 +41,7 @@ TEST_F(AboutDialogTest, ShowsItsSixLines) {
 TEST_F(AboutDialogTest, EveryWayOutEndsWithTheCancelCode) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> script;
+        std::function<void(ui::ToolkitScript&)> script;
     };
     const Case cases[] = {
         {"the OK button", [](auto& s) { s.click(ui::IDCANCEL); }},
@@ -82,7 +82,7 @@ TEST_F(AboutDialogTest, OpensTheClipWithTheFocusOnIt) {
 }
 
 // The cells of a clip frame as the animation control shows it, centred on the control.
-std::vector<ui::image::HalfBlock> shownCells(const ui::Canvas& canvas, ui::Rect area) {
+std::vector<ui::image::HalfBlock> shownCells(const ui::CellCanvas& canvas, ui::Rect area) {
     std::vector<ui::image::HalfBlock> cells;
     for (int y = area.y; y < area.bottom(); ++y) {
         for (int x = area.x; x < area.right(); ++x) {
@@ -104,8 +104,8 @@ TEST_F(AboutDialogTest, TheClipLoopsFromTheFirstFrameToTheLastAndRoundAgain) {
         // The screen shows that very frame, in half blocks, filling the control.
         const ui::Rect area = onScreen(animationId);
         const auto expected = ui::image::toHalfBlocks(clip->frameImage(frame), area.size(), {});
-        drawnAsFrame.push_back(shownCells(screen.lastFrame().canvas, area) == expected.blocks &&
-                               screen.lastFrame().canvas.at(area.origin()).ch ==
+        drawnAsFrame.push_back(shownCells(screen.lastScreenful().canvas, area) == expected.blocks &&
+                               screen.lastScreenful().canvas.at(area.origin()).ch ==
                                    ui::image::upperHalfBlock);
     };
     screen.then(look);

@@ -94,7 +94,7 @@ std::vector<std::string> expectedList(int list) {
     return texts;
 }
 
-const std::vector<std::string>& entriesOf(const ui::ScriptedScreen& screen, int list) {
+const std::vector<std::string>& entriesOf(const ui::ToolkitScript& screen, int list) {
     return screen.topDialog()->controlAs<ui::ListBox>(list)->entries();
 }
 
@@ -137,7 +137,7 @@ TEST_F(BrowsersDialogTest, TheLegendShowsItsSixLinesWithTabsAndAmpersandsResolve
 TEST_F(BrowsersDialogTest, EndsWithOkOrCancel) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> script;
+        std::function<void(ui::ToolkitScript&)> script;
         int code;
     };
     const Case cases[] = {
@@ -244,7 +244,7 @@ TEST_F(BrowsersDialogTest, HomeAndEndGoToTheEndsAndTheScrollBarFollows) {
         const std::vector<std::string> rows = textIn(entryArea(rightList));
         Shown now{rows.front(), rows.back()};
         for (int y = list.y; y < list.bottom(); ++y)
-            if (screen.lastFrame().canvas.at({list.right() - 1, y}).ch == U'█')
+            if (screen.lastScreenful().canvas.at({list.right() - 1, y}).ch == U'█')
                 now.thumbRow = y - list.y;
         shown.push_back(now);
     };
@@ -277,7 +277,7 @@ TEST_F(BrowsersDialogTest, TheFocusedListShowsItOnItsScrollBarAndNoEntryLooksSel
     auto everyBackground = [&](ui::Rect area, ui::Color color) {
         for (int y = area.y; y < area.bottom(); ++y)
             for (int x = area.x; x < area.right(); ++x)
-                if (screen.lastFrame().canvas.at({x, y}).bg != color)
+                if (screen.lastScreenful().canvas.at({x, y}).bg != color)
                     return false;
         return true;
     };

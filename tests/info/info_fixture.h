@@ -8,8 +8,9 @@
 #include "res/pictures/built_in_pictures.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
+#include "ui/dialog/testing/toolkit_script.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/paint/picture_source.h"
-#include "ui/screens/scripted/scripted_screen.h"
 #include "ui/text/cp1252.h"
 
 // The information dialogs run on a scripted screen, with the program's title
@@ -38,7 +39,7 @@ class InfoDialogTest : public ::testing::Test {
         for (int y = area.y; y < area.bottom(); ++y) {
             std::u32string row;
             for (int x = area.x; x < area.right(); ++x) {
-                row.push_back(screen.lastFrame().canvas.at({x, y}).ch);
+                row.push_back(screen.lastScreenful().canvas.at({x, y}).ch);
             }
             while (!row.empty() && row.back() == U' ')
                 row.pop_back();
@@ -47,6 +48,6 @@ class InfoDialogTest : public ::testing::Test {
         return rows;
     }
 
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     ui::Application app{screen};
 };

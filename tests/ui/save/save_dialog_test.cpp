@@ -13,7 +13,7 @@
 
 #include "ui/controls/progress_bar.h"
 #include "ui/dialog/application.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ const std::string thirteenLines =
     "www.example.com\n/\n_self\nn2.html\nn3.html\nn4.html\nn45.html\nie3.html\nie4.html\n"
     "ie5.html\naol3.html\naol4.html\nwebtv.html\n";
 
-// The scripted screen, which can also act while the page is being written: at the first frame
+// The scripted screen, which can also act while the page is being written: at the first screenful
 // after the bar reached 50, the answers have long been read and the page is not finished yet.
-class SaveScreen : public ui::ScriptedScreen {
+class SaveScreen : public ui::ToolkitScript {
   public:
     std::function<void()> whileThePageIsWritten;
 
-    void present(const ui::Frame& frame) override {
-        ui::ScriptedScreen::present(frame);
+    void present(const ui::Screenful& screenful) override {
+        ui::ToolkitScript::present(screenful);
         if (whileThePageIsWritten && !progressPositions().empty() &&
             progressPositions().back() == 50) {
             std::exchange(whileThePageIsWritten, nullptr)();
@@ -88,7 +88,7 @@ class SaveDialogTest : public ::testing::Test {
 TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> press;
+        std::function<void(ui::ToolkitScript&)> press;
     };
     const Case cases[] = {
         {"the Save button", [](auto& s) { s.click(ui::IDOK); }},
@@ -130,7 +130,7 @@ TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
 }
 
 TEST_F(SaveDialogTest, CancelWritesNothingAndKeepsTheAnswers) {
-    const std::pair<const char*, std::function<void(ui::ScriptedScreen&)>> cases[] = {
+    const std::pair<const char*, std::function<void(ui::ToolkitScript&)>> cases[] = {
         {"Esc", [](auto& s) { s.key(Key::escape); }},
         {"the close box", [](auto& s) { s.clickCloseBox(); }},
     };

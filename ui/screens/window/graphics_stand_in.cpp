@@ -2,26 +2,23 @@
 
 #include <SDL.h>
 #include <SDL_vulkan.h>
+#include <dlfcn.h>
 
-#include <array>
 #include <filesystem>
 #include <system_error>
 
 namespace ui::window {
 
 bool lendGraphicsStandIn() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
+    // The stand-in lies beside the window module, which holds this function.
+    Dl_info found{};
+    if (::dladdr(reinterpret_cast<void*>(&lendGraphicsStandIn), &found) == 0 ||
+        found.dli_fname == nullptr)
         return false;
-    // Beside the program in the build, in its library folder once installed.
-    const std::array<std::filesystem::path, 2> places{
-        program.parent_path() / graphicsStandInName,
-        program.parent_path().parent_path() / "lib" / "navisift" / graphicsStandInName};
-    for (const std::filesystem::path& place : places)
-        if (std::filesystem::exists(place, error))
-            return SDL_Vulkan_LoadLibrary(place.c_str()) == 0;
-    return false;
+    std::error_code error;
+    const std::filesystem::path standIn =
+        std::filesystem::path(found.dli_fname).parent_path() / graphicsStandInName;
+    return std::filesystem::exists(standIn, error) && SDL_Vulkan_LoadLibrary(standIn.c_str()) == 0;
 }
 
 }  // namespace ui::window

@@ -10,8 +10,7 @@
 
 namespace ui::window {
 
-// The library's file name, as the build and the install put it beside the program or in
-// the program's library folder.
+// The library's file name, as the build and the install put it beside the window module.
 inline constexpr const char* graphicsStandInName = "navisift-vulkan-stand-in.so";
 
 // Lends SDL the stand-in; false where it cannot (the library is not found, or SDL refused

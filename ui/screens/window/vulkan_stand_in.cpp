@@ -42,7 +42,7 @@ std::int32_t enumerateInstanceExtensionProperties(const char* /*layer*/, std::ui
 
 // The one entry point SDL looks up in its Vulkan library.
 extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(void* instance,
-                                                                             const char* name) {
+                                                                              const char* name) {
     if (instance == nullptr && std::strcmp(name, "vkEnumerateInstanceExtensionProperties") == 0)
         return reinterpret_cast<void*>(&enumerateInstanceExtensionProperties);
     return nullptr;
