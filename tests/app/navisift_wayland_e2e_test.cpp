@@ -296,6 +296,24 @@ TEST_F(NavisiftOnWayland, AMinimisedDialogStaysSoUntilTheCompositorBringsItBack)
     EXPECT_EQ(session->waitForExit(*started, 0ms), std::nullopt);
 }
 
+// SDL 2.26 crashes in its start on a Wayland display without a seat: such a display is
+// refused as any display that cannot be used, in one line, with nothing drawn or written.
+TEST(NavisiftOnWaylandWithoutASeat, IsRefusedInOneLineBeforeAnyWindow) {
+    if (const auto reason = WestonSession::cannotStart())
+        GTEST_SKIP() << *reason;
+    const fs::path folder = freshFolder();
+    WestonSession session(XWayland::off, navisift_e2e::Seat::none);
+    const StartedProgram started = session.startOnWayland({program.string(), "--window"}, folder);
+    const std::optional<int> status = session.waitForExit(started, 20s);
+    EXPECT_EQ(status, 2);
+    const std::vector<std::string> lines = ownLines(session.errorsOf(started));
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines.front().find("no seat"), std::string::npos) << lines.front();
+    EXPECT_FALSE(fs::exists(folder / "questions.txt"));
+    if (!HasFailure())
+        fs::remove_all(folder);
+}
+
 // navisift as an X client of weston's XWayland, whose window manager reparents every window
 // into a frame and ignores requests to minimise.
 class NavisiftOnXWayland : public testing::Test {

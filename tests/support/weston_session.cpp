@@ -50,7 +50,7 @@ std::optional<std::string> WestonSession::cannotStart(XWayland xwayland) {
     return std::nullopt;
 }
 
-WestonSession::WestonSession(XWayland xwayland) {
+WestonSession::WestonSession(XWayland xwayland, Seat seat) {
     std::string pattern = (fs::temp_directory_path() / "navisift-weston-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("no temporary folder");
@@ -61,17 +61,18 @@ WestonSession::WestonSession(XWayland xwayland) {
     socket_ = "navisift-" + std::to_string(::getpid());
 
     // --debug lets weston-screenshooter take the screen; pixman needs no graphics driver.
-    std::vector<std::string> command{"env",
-                                     "XDG_RUNTIME_DIR=" + runtime_.string(),
-                                     "weston",
-                                     "--backend=x11-backend.so",
-                                     "--use-pixman",
-                                     "--width=" + std::to_string(screenWidth),
-                                     "--height=" + std::to_string(screenHeight),
-                                     "--socket=" + socket_,
-                                     "--idle-time=0",
-                                     "--debug",
-                                     "--log=" + (folder_ / "weston.log").string()};
+    std::vector<std::string> command{
+        "env",
+        "XDG_RUNTIME_DIR=" + runtime_.string(),
+        "weston",
+        seat == Seat::none ? "--backend=headless-backend.so" : "--backend=x11-backend.so",
+        "--use-pixman",
+        "--width=" + std::to_string(screenWidth),
+        "--height=" + std::to_string(screenHeight),
+        "--socket=" + socket_,
+        "--idle-time=0",
+        "--debug",
+        "--log=" + (folder_ / "weston.log").string()};
     if (xwayland == XWayland::on)
         command.push_back("--xwayland");
     weston_ = xvfb_.start(command, folder_);
@@ -110,11 +111,6 @@ std::string WestonSession::xwaylandDisplayFromLog(std::chrono::milliseconds time
         },
         timeout);
     return display;
-}
-
-bool WestonSession::compositorRuns() {
-    return weston_.pid > 0 && ::kill(weston_.pid, 0) == 0 &&
-           xvfb_.waitForExit(weston_, 0ms) == std::nullopt;
 }
 
 std::vector<std::string> WestonSession::waylandEnvironment() const {

@@ -20,6 +20,8 @@
 namespace navisift_e2e {
 
 enum class XWayland { off, on };
+// Weston's headless backend gives no seat at all: no keyboard, no pointer.
+enum class Seat { keyboardAndPointer, none };
 
 class WestonSession {
   public:
@@ -31,7 +33,7 @@ class WestonSession {
 
     // Starts the X server and weston and waits until weston takes clients (and XWayland
     // names its display); throws std::runtime_error when it cannot.
-    explicit WestonSession(XWayland xwayland = XWayland::off);
+    explicit WestonSession(XWayland xwayland = XWayland::off, Seat seat = Seat::keyboardAndPointer);
     ~WestonSession();
     WestonSession(const WestonSession&) = delete;
     WestonSession& operator=(const WestonSession&) = delete;
@@ -40,11 +42,6 @@ class WestonSession {
     const std::string& socket() const { return socket_; }
     // XWayland's display, ":N"; empty without XWayland.
     const std::string& xwaylandDisplay() const { return xwaylandDisplay_; }
-    // The nesting X server's process and weston's.
-    int serverProcess() const { return xvfb_.serverProcess(); }
-    int compositorProcess() const { return weston_.pid; }
-    // Whether weston still runs.
-    bool compositorRuns();
 
     // Starts a program as a native Wayland client (SDL told to use Wayland, no X display
     // named), or as an X client of XWayland (no Wayland display named), in the working

@@ -18,6 +18,7 @@
 #include "ui/screens/window/shared_memory_pixels.h"
 #include "ui/screens/window/typed_text.h"
 #include "ui/screens/window/wayland_connection.h"
+#include "ui/screens/window/wayland_seat_check.h"
 #include "ui/screens/window/window_keys.h"
 #include "ui/screens/window/x_errors.h"
 #include "ui/text/cp1252.h"
@@ -121,6 +122,7 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     forgiveRequestsForClosedWindows();
+    refuseWaylandWithoutSeat();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     rules_ = rulesOfDriver(SDL_GetCurrentVideoDriver());
