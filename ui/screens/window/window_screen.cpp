@@ -98,6 +98,8 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
       whereWorkIs_(std::move(options.whereWorkIs)) {
     if (displayHeld)
         throw std::logic_error("another window screen holds the display");
+    // Before any hint: SDL keeps those until it quits, and it is not started yet.
+    refuseWaylandWithoutSeat();
     // Ctrl+C from the shell and kill keep their usual meaning: the program ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The toolkit decides when the program ends, not the last window closing.
@@ -122,7 +124,6 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     forgiveRequestsForClosedWindows();
-    refuseWaylandWithoutSeat();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     rules_ = rulesOfDriver(SDL_GetCurrentVideoDriver());
