@@ -246,6 +246,50 @@ TEST_F(NavisiftOnWayland, TheWholeWizardWithTheFrameQuestionSavesThePage) {
     EXPECT_EQ(ownLines(session->errorsOf(*started)), std::vector<std::string>{});
 }
 
+// A click on the dialog beneath About leaves the keyboard with About, which is tied to it (the
+// click used to take the keyboard away, and Esc and Enter did nothing until About was clicked).
+// Where a compositor gives the keyboard away all the same, the keys are About's.
+TEST_F(NavisiftOnWayland, AClickBeneathAboutLeavesItTheKeys) {
+    startTheWizard();
+    session->keys({"Return"});
+    keyboardOn("Question 1");
+    session->keys({"alt+a"});
+    keyboardOn("About...");
+    // Question 1's caption, grey beneath About, wherever the compositor put it: the longest
+    // run of its grey on a row.
+    constexpr Rgb inactiveCaption = rgb(0x808080);
+    std::optional<std::pair<int, int>> caption;
+    eventually([&] {
+        const Screenshot shot = session->screenshot();
+        int longest = 0;
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0, run = 0; x < shot.width; ++x) {
+                run = shot.at(x, y) == inactiveCaption ? run + 1 : 0;
+                if (run > longest && run >= 40) {
+                    longest = run;
+                    caption = std::pair(x - run + 20, y);
+                }
+            }
+        return caption.has_value();
+    });
+    ASSERT_TRUE(caption.has_value()) << "no inactive caption on the screen";
+    session->click(caption->first, caption->second);
+    EXPECT_TRUE(eventually([&] {
+        return session->errorsOf(*started).find("wl_pointer") != std::string::npos &&
+               windows().focused.has_value();
+    }));
+    std::this_thread::sleep_for(500ms);  // the compositor's answer to the click, if any
+    session->keys({"Escape"});           // closes About
+    EXPECT_TRUE(eventually([&] {
+        const auto shown = windows().shown;
+        return std::none_of(shown.begin(), shown.end(),
+                            [](const ClientWindow& window) { return window.title == "About..."; });
+    })) << "About stayed";
+    keyboardOn("Question 1");
+    session->keys({"alt+q"});
+    EXPECT_EQ(session->waitForExit(*started, 20s), 1);
+}
+
 TEST_F(NavisiftOnWayland, TheClipboardIsTheDesktopsBothWays) {
     startTheWizard();
     session->keys({"Return"});
