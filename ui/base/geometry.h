@@ -56,4 +56,11 @@ struct Rect {
     friend constexpr bool operator==(Rect, Rect) = default;
 };
 
+// The rectangle with `by` taken off every side, never less than empty.
+constexpr Rect inset(Rect r, int by) {
+    const int width = r.width - 2 * by;
+    const int height = r.height - 2 * by;
+    return {r.x + by, r.y + by, width > 0 ? width : 0, height > 0 ? height : 0};
+}
+
 }  // namespace ui

@@ -15,7 +15,7 @@
 
 namespace ui {
 
-class Dialog;
+class DialogWindow;
 
 class Application {
   public:
@@ -40,10 +40,11 @@ class Application {
     void setTitle(std::string title) { title_ = std::move(title); }
     void setTitleFromProgramPath(std::string_view programPath);
 
-    Dialog* mainWindow() const { return mainWindow_; }
-    void setMainWindow(Dialog* dialog) { mainWindow_ = dialog; }
+    DialogWindow* mainWindow() const { return mainWindow_; }
+    void setMainWindow(DialogWindow* dialog) { mainWindow_ = dialog; }
 
-    // The start routine. Returning false ends the program (no message loop).
+    // The start routine: it runs the program's dialogs. The program ends once it returns, as
+    // there is no message loop of the application's own; what it returns is not looked at.
     virtual bool initInstance() { return false; }
     // The exit step; its result is the exit code of the normal end.
     virtual int exitInstance() { return 0; }
@@ -74,7 +75,7 @@ class Application {
     Screen* screen_;
     Clipboard clipboard_{screen_};
     std::string title_;
-    Dialog* mainWindow_ = nullptr;
+    DialogWindow* mainWindow_ = nullptr;
     bool ended_ = false;
 };
 

@@ -4,12 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "ui/controls/clipboard.h"
-#include "ui/controls/control_factory.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog_keys.h"
-#include "ui/dialog/message_box.h"
-#include "ui/dialog/modal_run.h"
 #include "ui/dialog/paint_context.h"
 #include "ui/dialog/toolkit_observer.h"
 #include "ui/paint/appearance.h"
@@ -30,43 +26,65 @@ Screen& screenOf() {
     return *screen;
 }
 
+// The running dialogs, outermost first, in step with the C++ call stack.
+std::vector<Dialog*>& runningStack() {
+    static std::vector<Dialog*> stack;
+    return stack;
+}
+
+// The earliest time a control of a running dialog wants its tick, if any.
+std::optional<Clock::time_point> nextTick() {
+    std::optional<Clock::time_point> earliest;
+    for (const Dialog* dialog : runningStack())
+        for (const auto& c : dialog->controls())
+            if (const auto tick = c->nextTick(); tick && (!earliest || *tick < *earliest))
+                earliest = tick;
+    return earliest;
+}
+
+// Ticks every control whose time has come: the timers of every running dialog
+// fire from the innermost run's loop.
+void runDueTicks(Clock::time_point now) {
+    for (Dialog* dialog : runningStack())
+        for (const auto& c : dialog->controls())
+            if (const auto tick = c->nextTick(); tick && *tick <= now)
+                c->onTick(now);
+}
+
 }  // namespace
 
+// Each modal run holds one for as long as it runs, so that a run that ends by
+// an exception (the quick exit in a test) leaves no trace.
+class Dialog::RunGuard {
+  public:
+    explicit RunGuard(Dialog& dialog) : dialog_(dialog) {
+        runningStack().push_back(&dialog);
+        dialog.running_ = true;
+    }
+    ~RunGuard() {
+        auto& stack = runningStack();
+        stack.erase(std::remove(stack.begin(), stack.end(), &dialog_), stack.end());
+        dialog_.tearDown();
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+  private:
+    Dialog& dialog_;
+};
+
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* owner)
-    : template_(dialogTemplate), owner_(owner ? owner : active()), frame_(dialogTemplate) {}
+    : DialogWindow(dialogTemplate), owner_(owner ? owner : active()) {}
 
 Dialog::~Dialog() = default;
 
 std::span<Dialog* const> Dialog::running() {
-    return runningDialogs();
+    return runningStack();
 }
 
 Dialog* Dialog::active() {
-    const auto stack = runningDialogs();
+    const auto& stack = runningStack();
     return stack.empty() ? nullptr : stack.back();
-}
-
-const Look& Dialog::look() const {
-    return screenOf().look();
-}
-
-// ---------------------------------------------------------------------------
-// The host of its controls
-
-void Dialog::notify(int controlId, int code) {
-    command(controlId, code);
-}
-
-Clock::time_point Dialog::now() const {
-    return screenOf().now();
-}
-
-void Dialog::bell() {
-    screenOf().bell();
-}
-
-Clipboard& Dialog::clipboard() {
-    return Application::instance().clipboard();
 }
 
 void Dialog::progressMoved(int controlId, int position) {
@@ -85,7 +103,8 @@ int Dialog::runModal() {
     RunGuard guard(*this);
     ended_ = false;
     endCode_ = 0;
-    createWindow();
+    createControls();
+    placeWindow();
     visible_ = true;
     if (ToolkitObserver* observer = toolkitObserver())
         observer->dialogShown(*this);
@@ -107,22 +126,8 @@ int Dialog::runModal() {
 }
 
 void Dialog::tearDown() {
-    running_ = false;
-    visible_ = false;
-    focus_ = nullptr;
     mouse_.release();
-    frame_.systemMenu().close();
-    controls_.clear();
-}
-
-// The window of one run: its controls from the template, its frame and its
-// place on the screen.
-void Dialog::createWindow() {
-    frame_.reset();
-    controls_.clear();
-    for (const ControlTemplate& row : template_.controls)
-        controls_.push_back(makeControl(*this, row));
-    placeWindow();
+    DialogWindow::tearDown();
 }
 
 void Dialog::endDialog(int code) {
@@ -157,41 +162,6 @@ void Dialog::placeWindow() {
     frame_.place(screen.look(), screen.size(), over);
 }
 
-Rect Dialog::clientRect() const {
-    return frame_.clientRect(look());
-}
-Rect Dialog::closeBox() const {
-    return frame_.closeBox(look());
-}
-Rect Dialog::minimizeBox() const {
-    return frame_.minimizeBox(look());
-}
-Rect Dialog::systemMenuBox() const {
-    return frame_.systemMenuBox(look());
-}
-
-// ---------------------------------------------------------------------------
-// Controls and focus
-
-Control* Dialog::control(int id) const {
-    for (const auto& c : controls_)
-        if (c->id() == id)
-            return c.get();
-    return nullptr;
-}
-
-void Dialog::setFocus(Control* control) {
-    if (control && control->canFocus() && control->isVisible())
-        focus_ = control;
-}
-
-int Dialog::defaultId() const {
-    for (const auto& c : controls_)
-        if (c->isPushButton() && (c->style() & 0x0F) == BS_DEFPUSHBUTTON)
-            return c->id();
-    return IDOK;
-}
-
 // ---------------------------------------------------------------------------
 // Input: keys through the dialog manager's rules, then the mouse
 
@@ -211,7 +181,7 @@ void Dialog::handleEvent(const Event& event) {
     } else if (const auto* move = std::get_if<MoveEvent>(&event)) {
         // Any running dialog's window may have been dragged, not only this one's.
         for (Dialog* dialog : running())
-            if (dialog == move->window)
+            if (static_cast<const DialogWindow*>(dialog) == move->window)
                 dialog->frame_.moveTo(move->topLeft);
     }
 }
@@ -251,11 +221,6 @@ MessageResult Dialog::sendMessage(MessageId id, WParam wParam, LParam lParam) {
     return deliver(message);
 }
 
-MessageResult Dialog::sendMessage(int controlId, MessageId message, WParam wParam, LParam lParam) {
-    Control* target = control(controlId);
-    return target ? target->onMessage(message, wParam, lParam) : 0;
-}
-
 MessageResult Dialog::deliver(Message& message) {
     if (onMessage(message))
         return message.result;
@@ -275,6 +240,17 @@ MessageResult Dialog::deliver(Message& message) {
                 frame_.setSmallIcon(icon);
             return previous.resource;
         }
+        case WM_PAINT:
+            // Open, the controls have painted themselves already; a minimised
+            // dialog shows its big icon in the middle of its tile.
+            if (isMinimized() && bigIcon_) {
+                PaintContext context(*this);
+                const Point at =
+                    centredIconPosition(context.clientRect().size(),
+                                        {getSystemMetrics(SM_CXICON), getSystemMetrics(SM_CYICON)});
+                context.drawIcon(at.x, at.y, bigIcon_);
+            }
+            return 0;
         case WM_ICONERASEBKGND:
             if (message.wParam != 0)
                 reinterpret_cast<PaintContext*>(message.wParam)->eraseBackground();
@@ -342,16 +318,6 @@ void Dialog::showFileError(const std::exception&, std::string_view cause, std::s
     messageBox(text, MessageBoxIcon::stop);
 }
 
-int Dialog::messageBox(std::string_view text, MessageBoxIcon icon) {
-    MessageBoxDialog box(text, icon, this);
-    return box.runModal();
-}
-
-int messageBox(std::string_view text, MessageBoxIcon icon) {
-    MessageBoxDialog box(text, icon, Dialog::active());
-    return box.runModal();
-}
-
 // ---------------------------------------------------------------------------
 // Painting
 
@@ -367,100 +333,12 @@ void Dialog::repaintNow() {
 }
 
 void Dialog::addShownWindows(std::vector<ShownWindow>& windows) {
-    const Screen& screen = screenOf();
-    const bool takesInput = active() == this;
-    Application* app = Application::current();
-    Dialog* self = this;  // painting runs the dialog's WM_PAINT
-
-    ShownWindow window;
-    window.key = this;
-    window.caption = std::string(template_.caption);
-    window.takesInput = takesInput;
-    window.staysOnTop = hasStyle(template_.style, DS_SYSMODAL);
-    if (app && app->mainWindow() == this)
-        window.icon = bigIcon_;
-    if (isMinimized()) {
-        window.kind = WindowKind::minimizedTile;
-        window.rect = frame_.tile(screen.look(), screen.size());
-        window.minimized = true;
-        window.paint = [self](Painter& painter) { self->paintMinimized(painter); };
-    } else {
-        window.rect = frame_.rect();
-        if (takesInput)
-            window.caret = caretInWindow();
-        window.paint = [self](Painter& painter) { self->paintWindow(painter); };
-    }
-    windows.push_back(std::move(window));
-
-    if (!isSystemMenuOpen())
-        return;
-    ShownWindow menu;
-    menu.key = &frame_.systemMenu();
-    menu.kind = WindowKind::menu;
-    menu.rect = frame_.systemMenuArea(screen.look(), screen.size());
-    menu.takesInput = false;
-    menu.staysOnTop = window.staysOnTop;
-    menu.paint = [self](Painter& painter) { self->frame_.paintSystemMenu(painter); };
-    windows.push_back(std::move(menu));
-}
-
-PaintState Dialog::paintStateOf(const Control& c) const {
-    PaintState state;
-    state.focused = focus_ == &c;
-    state.pressed = mouse_.holds(c);
-    if (c.isPushButton()) {
-        const bool buttonFocused = focus_ && focus_->isPushButton();
-        state.isDefault = buttonFocused ? focus_ == &c : c.id() == defaultId();
-    }
-    return state;
-}
-
-void Dialog::paintWindow(Painter& painter) {
-    frame_.paint(painter, active() == this);
-    const Point windowOrigin = painter.origin();
-    const Rect window = frame_.rect();
-    const Rect client = clientRect().translated(-window.x, -window.y);
-    const Rect saved = painter.clip();
-    painter.setOrigin({windowOrigin.x + client.x, windowOrigin.y + client.y});
-    painter.setClip(client.translated(windowOrigin.x, windowOrigin.y).intersected(saved));
-    for (const auto& c : controls_)
-        if (c->isVisible())
-            c->paint(painter, paintStateOf(*c));
-    // Pixels of the client area as the template's units give them.
-    const Size pixels = units::pixelsFromUnits({template_.rect.width, template_.rect.height});
-    paintTarget_ = {&painter, {0, 0, client.width, client.height}, pixels};
-    Message paint{WM_PAINT};
-    deliver(paint);
-    paintTarget_ = {};
-    painter.setClip(saved);
-    painter.setOrigin(windowOrigin);
-}
-
-void Dialog::paintMinimized(Painter& painter) {
-    const Screen& screen = screenOf();
-    const Rect tile = frame_.tile(screen.look(), screen.size());
-    frame_.paintTile(painter, tile.size());
-    const Rect client = screen.look().minimizedTileClient(tile).translated(-tile.x, -tile.y);
-    paintTarget_ = {&painter, client, {minimizedClientPixels, minimizedClientPixels}};
-    Message paint{WM_PAINT};
-    if (!onMessage(paint) && bigIcon_) {
-        PaintContext context(*this);
-        const int x = (context.clientRect().width - getSystemMetrics(SM_CXICON) + 1) / 2;
-        const int y = (context.clientRect().height - getSystemMetrics(SM_CYICON) + 1) / 2;
-        context.drawIcon(x, y, bigIcon_);
-    }
-    paintTarget_ = {};
-}
-
-std::optional<Point> Dialog::caretInWindow() const {
-    if (!focus_ || isMinimized() || isSystemMenuOpen() || !focus_->isVisible())
-        return std::nullopt;
-    const std::optional<Point> at = focus_->caret();
-    if (!at)
-        return std::nullopt;
-    const Rect client = clientRect();
-    const Rect window = frame_.rect();
-    return Point{client.x - window.x + at->x, client.y - window.y + at->y};
+    const Application* app = Application::current();
+    DialogPresenter::Standing standing;
+    standing.takesInput = active() == this;
+    standing.hasTaskbarButton = app && app->mainWindow() == this;
+    standing.pressed = mouse_.pressed();
+    presenter_.addShownWindows(windows, standing);
 }
 
 }  // namespace ui

@@ -15,13 +15,21 @@
 
 namespace ui {
 
-class Dialog;
+class DialogWindow;
 class Painter;
+
+// Where an icon of `icon` pixels stands centred in a client area of `client` pixels. The
+// arithmetic is signed and truncates toward zero, so an area narrower than the icon gives a
+// small negative offset (client 20 wide, icon 32 wide: x = -5) rather than a clamped or floored
+// one.
+constexpr Point centredIconPosition(Size client, Size icon) {
+    return {(client.width - icon.width + 1) / 2, (client.height - icon.height + 1) / 2};
+}
 
 class PaintContext {
   public:
-    explicit PaintContext(Dialog& dialog);  // begin painting
-    ~PaintContext();                        // end painting
+    explicit PaintContext(DialogWindow& dialog);  // begin painting
+    ~PaintContext();                              // end painting
     PaintContext(const PaintContext&) = delete;
     PaintContext& operator=(const PaintContext&) = delete;
 

@@ -51,10 +51,8 @@ class IconDialog : public ui::Dialog {
             defaultSystemCommand(id);
     }
     void onPaint() {
-        if (!isMinimized()) {
-            defaultPaint();
+        if (!isMinimized())
             return;
-        }
         ++paints;
         ui::PaintContext dc(*this);
         sendMessage(ui::WM_ICONERASEBKGND, dc.handle(), 0);

@@ -9,14 +9,10 @@ namespace ui {
 namespace {
 
 int pixelsX(int unitsX) {
-    return mulDiv(unitsX, PixelLook::baseUnitX, 4);
+    return units::mulDiv(unitsX, PixelLook::baseUnitX, 4);
 }
 int pixelsY(int unitsY) {
-    return mulDiv(unitsY, PixelLook::baseUnitY, 8);
-}
-
-Rect inset(Rect r, int by) {
-    return {r.x + by, r.y + by, std::max(0, r.width - 2 * by), std::max(0, r.height - 2 * by)};
+    return units::mulDiv(unitsY, PixelLook::baseUnitY, 8);
 }
 
 int itemHeight(const MenuState::Item& item) {

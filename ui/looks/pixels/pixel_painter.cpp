@@ -70,10 +70,6 @@ constexpr std::array<std::string_view, 9> flatCheckMark{{
     "#       #",
 }};
 
-Rect inset(Rect r, int by) {
-    return {r.x + by, r.y + by, std::max(0, r.width - 2 * by), std::max(0, r.height - 2 * by)};
-}
-
 int widestLine(const std::vector<GlyphLine>& lines, const pixel::BitmapFont& font) {
     int widest = 0;
     for (const GlyphLine& line : lines)
