@@ -72,8 +72,8 @@ void DialogPresenter::paintOpen(Painter& painter, const Standing& standing) cons
                         window_.dialogTemplate().rect.height};
     {
         const DialogWindow::PaintingAt painting(
-            window_, {&painter, {0, 0, client.width, client.height},
-                      units::pixelsFromUnits(units.size())});
+            window_,
+            {&painter, {0, 0, client.width, client.height}, units::pixelsFromUnits(units.size())});
         window_.sendMessage(WM_PAINT);
     }
     painter.setClip(saved);

@@ -23,8 +23,8 @@ class DialogPresenter {
 
     // How the dialog stands among the others at this moment.
     struct Standing {
-        bool takesInput = false;         // the active dialog: its caption is lit
-        bool hasTaskbarButton = false;   // the main window, which shows its big icon there
+        bool takesInput = false;           // the active dialog: its caption is lit
+        bool hasTaskbarButton = false;     // the main window, which shows its big icon there
         const Control* pressed = nullptr;  // a control the mouse holds down
     };
 
