@@ -75,6 +75,13 @@ std::vector<std::string> ownLines(const std::string& errors) {
     return lines;
 }
 
+std::size_t occurrences(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 int navyPixels(const Screenshot& shot) {
     int count = 0;
     for (int y = 0; y < shot.height; ++y)
@@ -290,23 +297,43 @@ TEST_F(NavisiftOnWayland, AClickBeneathAboutLeavesItTheKeys) {
     EXPECT_EQ(session->waitForExit(*started, 20s), 1);
 }
 
+// SDL 2.26 waits 14 ms for the program that holds the clipboard to answer, and on a loaded
+// machine wl-copy may answer later: a paste then comes empty. So the paste is tried at up to
+// three questions, each answered with what Ctrl+V brought, until one holds the text.
 TEST_F(NavisiftOnWayland, TheClipboardIsTheDesktopsBothWays) {
     startTheWizard();
     session->keys({"Return"});
-    keyboardOn("Question 1");
-    // wl-copy takes the keyboard for a moment to take the clipboard (weston lets only the
-    // client with the keyboard do so).
-    session->copyToClipboard("www.example.org");
-    keyboardOn("Question 1");
-    session->keys({"ctrl+v", "Return"});
-    keyboardOn("Question 2");
-    EXPECT_EQ(contents(folder / "questions.txt"), "www.example.org\n");
+    // Question 2 is answered with a base directory and no frame: Question 3 comes next.
+    const std::vector<std::string> questions{"Question 1", "Question 2", "Question 3",
+                                             "Question 4"};
+    const auto offers = [&] {
+        return occurrences(session->errorsOf(*started), ".selection(wl_data_offer@");
+    };
+    std::string answers;
+    bool pasted = false;
+    std::size_t at = 0;
+    for (; at < 3 && !pasted; ++at) {
+        keyboardOn(questions[at]);
+        // wl-copy takes the keyboard for a moment to take the clipboard (weston lets only the
+        // client with the keyboard do so); navisift is offered it when the keyboard comes back.
+        const std::size_t offeredBefore = offers();
+        session->copyToClipboard("www.example.org");
+        keyboardOn(questions[at]);
+        ASSERT_TRUE(eventually([&] { return offers() > offeredBefore; })) << "no offer came";
+        session->keys({"ctrl+v", "Return"});
+        ASSERT_TRUE(eventually([&] { return contents(folder / "questions.txt") != answers; }));
+        answers = contents(folder / "questions.txt");
+        pasted =
+            answers.ends_with("www.example.org\n") || answers.ends_with("www.example.org\n_self\n");
+    }
+    EXPECT_TRUE(pasted) << "three pastes brought " << testing::PrintToString(answers);
 
+    keyboardOn(questions[at]);
     session->type("/copied/dir/");
     session->keys({"ctrl+a", "ctrl+c"});
     EXPECT_TRUE(eventually([&] { return session->clipboard() == "/copied/dir/"; }))
         << "the clipboard holds " << testing::PrintToString(session->clipboard());
-    keyboardOn("Question 2");  // wl-paste took it for a moment, as wl-copy does
+    keyboardOn(questions[at]);  // wl-paste took it for a moment, as wl-copy does
     session->keys({"alt+q"});
     EXPECT_EQ(session->waitForExit(*started, 20s), 1);
 }

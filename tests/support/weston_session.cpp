@@ -60,6 +60,10 @@ WestonSession::WestonSession(XWayland xwayland, Seat seat) {
     ::chmod(runtime_.c_str(), 0700);
     socket_ = "navisift-" + std::to_string(::getpid());
 
+    // No key repeats: on a loaded machine a key's release can come late enough for the
+    // compositor's clients (SDL, XWayland) to repeat the key, and a typed answer grows letters.
+    const fs::path config = folder_ / "weston.ini";
+    std::ofstream(config) << "[keyboard]\nrepeat-rate=0\n";
     // --debug lets weston-screenshooter take the screen; pixman needs no graphics driver.
     std::vector<std::string> command{
         "env",
@@ -72,7 +76,8 @@ WestonSession::WestonSession(XWayland xwayland, Seat seat) {
         "--socket=" + socket_,
         "--idle-time=0",
         "--debug",
-        "--log=" + (folder_ / "weston.log").string()};
+        "--log=" + (folder_ / "weston.log").string(),
+        "--config=" + config.string()};
     if (xwayland == XWayland::on)
         command.push_back("--xwayland");
     weston_ = xvfb_.start(command, folder_);
