@@ -15,7 +15,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { answerSets, explain, modernPage, report, userAgentOf, writeAnswerSet } from '../browser/routing_check.mjs';
-import { hostileUserAgents, todaysBrowsers } from '../browser/user_agents.mjs';
+import { userAgentsBeyondTheList } from '../browser/user_agents.mjs';
 import { findProgram, prepareServer, request, serverNames } from './web_servers.mjs';
 
 const [tool, serverName] = process.argv.slice(2);
@@ -81,10 +81,6 @@ function whereTo(address) {
 const refusedByTheServerItself = (userAgent) =>
     serverName === 'apache' && userAgent !== null && /[\x00-\x08\x0a-\x1f\x7f]/.test(userAgent);
 
-// --explain takes no empty user agent; one without "/" and "MSIE" is the same visitor: an empty
-// appVersion and the appName "Netscape".
-const explainable = (userAgent) => (userAgent === null || userAgent === '' ? 'no slash' : userAgent);
-
 let failures = 0;
 let requests = 0;
 let serverRuns = 0;
@@ -99,8 +95,7 @@ const fail = (what, message) => {
 function visitorsOf(answersFile, extra) {
     const listed = report(tool, answersFile, extra).map((prediction) =>
         ({ name: prediction.browser, userAgent: userAgentOf(prediction) }));
-    return [...listed, ...todaysBrowsers, ...hostileUserAgents,
-        { name: 'an empty user agent', userAgent: '' }, { name: 'no User-Agent header', userAgent: null }];
+    return [...listed, ...userAgentsBeyondTheList, { name: 'no User-Agent header', userAgent: null }];
 }
 
 async function checkOneRun(label, set, modern, pagePath = '/nvoutput.htm') {
@@ -136,7 +131,7 @@ async function checkOneRun(label, set, modern, pagePath = '/nvoutput.htm') {
             }
             const visitors = visitorsOf(files.answersFile, extra).map((visitor) => ({
                 ...visitor,
-                prediction: explain(tool, files.answersFile, explainable(visitor.userAgent), undefined, extra),
+                prediction: explain(tool, files.answersFile, visitor.userAgent, undefined, extra),
             }));
             const stop = await server.start();
             serverRuns += 1;
