@@ -69,8 +69,8 @@ const windows1252From0x80 = [
 export const decode8Bit = (bytes) =>
     String.fromCharCode(...[...bytes].map((byte) => windows1252From0x80[byte - 0x80] ?? byte));
 
-// Node hands a program its arguments as UTF-8, but a user agent here stands for its bytes, one
-// character a byte. An argument beyond ASCII therefore goes through the shell: written as octal
+// Node hands a program its arguments as UTF-8, but a user agent or a page path here stands for its
+// bytes, one character a byte, as answers do. An argument beyond ASCII therefore goes through the shell: written as octal
 // escapes, which the shell's printf turns back into those bytes (the "x" keeps a final newline
 // from being dropped).
 const byteArguments = `for encoded do
@@ -80,16 +80,16 @@ const byteArguments = `for encoded do
 done
 exec "$@"`;
 
-function spawnWithBytes(tool, args) {
+export function spawnWithBytes(tool, args, options = {}) {
     if (args.every((arg) => /^[\x00-\x7f]*$/.test(arg))) {
-        return spawnSync(tool, args);
+        return spawnSync(tool, args, options);
     }
     const octal = (text) => [...text].map((character) => {
         const byte = character.charCodeAt(0);
         assert.ok(byte <= 0xff, `${JSON.stringify(text)} is not a text of bytes`);
         return `\\${byte.toString(8).padStart(3, '0')}`;
     }).join('');
-    return spawnSync('/bin/sh', ['-c', byteArguments, 'sh', ...[tool, ...args].map(octal)]);
+    return spawnSync('/bin/sh', ['-c', byteArguments, 'sh', ...[tool, ...args].map(octal)], options);
 }
 
 function run(tool, args) {

@@ -10,11 +10,12 @@
 // Exit status 77 (skipped) when the server is not installed.
 
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { answerSets, explain, modernPage, report, userAgentOf, writeAnswerSet } from '../browser/routing_check.mjs';
+import {
+    answerSets, explain, modernPage, report, spawnWithBytes, userAgentOf, writeAnswerSet,
+} from '../browser/routing_check.mjs';
 import { userAgentsBeyondTheList } from '../browser/user_agents.mjs';
 import { findProgram, prepareServer, request, serverNames } from './web_servers.mjs';
 
@@ -64,7 +65,7 @@ const serverSets = {
 };
 
 function runTool(args) {
-    return spawnSync(tool, args, { encoding: 'latin1' });
+    return spawnWithBytes(tool, args, { encoding: 'latin1' });
 }
 
 // Where a browser goes for an address, as its URL parser reads it.
