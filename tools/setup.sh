@@ -7,13 +7,14 @@ cd "$(dirname "$0")/.."
 # The build: the compilers, the terminal (ncurses), the desktop window (SDL2, FreeType and the
 # 8-point bitmap sans font of fonts-wine) and PNG for the installed icons. The tests: tmux for
 # the terminal; Xvfb, x11-utils, xdotool and ImageMagick for the window (openbox, a window
-# manager, for dragging one by its caption; xclip, another program on its clipboard);
-# desktop-file-utils for its menu entry; Chromium for the page; nginx and Apache for the
-# server snippets.
+# manager, for dragging one by its caption; xclip, another program on its clipboard); weston,
+# XWayland and wl-clipboard for the window on a Wayland desktop (libwayland-dev: the window hands
+# its pixels to the compositor itself); desktop-file-utils for its menu entry; Chromium for the
+# page; nginx and Apache for the server snippets.
 debian_packages=(cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
-    libncurses-dev libsdl2-dev libx11-dev libfreetype-dev fonts-wine libpng-dev desktop-file-utils
-    tmux xvfb x11-utils xdotool xclip imagemagick openbox chromium clang-format clang libclang-rt-dev
-    nginx apache2)
+    libncurses-dev libsdl2-dev libx11-dev libwayland-dev libfreetype-dev fonts-wine libpng-dev
+    desktop-file-utils tmux xvfb x11-utils xdotool xclip imagemagick openbox weston xwayland
+    wl-clipboard chromium clang-format clang libclang-rt-dev nginx apache2)
 missing=()
 for package in "${debian_packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -16,7 +16,8 @@ MessageResult DialogProcedure::deliver(Message& message) {
             defaultSystemCommand(static_cast<unsigned>(message.wParam));
             return 0;
         case WM_SETICON:
-            return window_.setIcon(message.wParam == ICON_BIG, Icon{static_cast<int>(message.lParam)})
+            return window_
+                .setIcon(message.wParam == ICON_BIG, Icon{static_cast<int>(message.lParam)})
                 .resource;
         case WM_PAINT:
             // Open, the controls have painted themselves already; a minimised
