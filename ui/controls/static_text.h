@@ -19,6 +19,9 @@ class StaticText : public Control {
     bool fits() const;
 
     void paint(Painter& painter, const PaintState& state) const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 };
 
 }  // namespace ui

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/dialog/accessible_requests.h"
 #include "ui/dialog/application.h"
+#include "ui/dialog/dialog_description.h"
 #include "ui/dialog/dialog_keys.h"
 #include "ui/dialog/message_box.h"
 #include "ui/dialog/modal_run.h"
@@ -186,6 +188,8 @@ void Dialog::handleEvent(const Event& event) {
         for (Dialog* dialog : running())
             if (dialog == move->window)
                 dialog->frame_.moveTo(move->topLeft);
+    } else if (const auto* request = std::get_if<AccessibleRequest>(&event)) {
+        answerAccessibleRequest(*this, *request);
     }
 }
 
@@ -362,6 +366,7 @@ void Dialog::addShownWindows(std::vector<ShownWindow>& windows) {
         if (takesInput)
             window.caret = caretInWindow();
         window.paint = [self](Painter& painter) { self->paintWindow(painter); };
+        window.describe = [self] { return describeDialog(*self); };
     }
     windows.push_back(std::move(window));
 
@@ -374,6 +379,7 @@ void Dialog::addShownWindows(std::vector<ShownWindow>& windows) {
     menu.takesInput = false;
     menu.staysOnTop = window.staysOnTop;
     menu.paint = [self](Painter& painter) { self->frame_.paintSystemMenu(painter); };
+    menu.describe = [self] { return describeSystemMenu(self->frame_.systemMenu()); };
     windows.push_back(std::move(menu));
 }
 

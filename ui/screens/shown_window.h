@@ -6,6 +6,7 @@
 
 #include "ui/base/geometry.h"
 #include "ui/base/icon.h"
+#include "ui/screens/accessible_window.h"
 
 // One top-level window as the toolkit hands it to a screen: a dialog, a
 // message box, the popup of a system menu, or a minimised dialog's tile. A
@@ -31,6 +32,9 @@ struct ShownWindow {
     std::optional<Point> caret;  // in the window's own units, relative to its top-left
     // Paints the whole window with its top-left at the painter's origin.
     std::function<void(Painter&)> paint;
+    // What the window offers a screen reader, as it stands now. Asked only
+    // by a screen that speaks to one.
+    std::function<AccessibleWindow()> describe;
 };
 
 }  // namespace ui
