@@ -1,7 +1,7 @@
 #include "ui/screens/window/window_screen.h"
 
 #include <SDL.h>
-#include <poll.h>
+#include <errno.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "ui/screens/window/accessibility/accessible_desktop.h"
+#include "ui/screens/window/accessibility/screen_reader_keys.h"
+#include "ui/screens/window/event_wait.h"
 #include "ui/screens/window/native_window.h"
 #include "ui/screens/window/typed_text.h"
 #include "ui/screens/window/window_keys.h"
@@ -42,13 +45,6 @@ DesktopMapping mappingOfDisplay(std::optional<int> scale) {
     return {{usable.x, usable.y, usable.w, usable.h}, std::max(1, *scale)};
 }
 
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0)
-        return 0;
-    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
-}
-
 // The boxes of a caption that has them all: wherever a dialog has one, a press
 // there is the toolkit's, not the window manager's.
 std::array<Rect, 3> captionBoxes(const Look& look, Size window) {
@@ -57,6 +53,15 @@ std::array<Rect, 3> captionBoxes(const Look& look, Size window) {
     every.icon = Icon{1};  // any small icon: its box
     return {look.systemMenuBox(window, every), look.minimizeBox(window, every),
             look.closeBox(window, every)};
+}
+
+// The application as a screen reader lists it: the program file's name
+// without its extension, as message boxes are captioned.
+std::string applicationName() {
+    std::string name = program_invocation_short_name;
+    if (const auto dot = name.find('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
 }
 
 int toolkitButton(Uint8 button) {
@@ -105,6 +110,13 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
         throw;
     }
     displayHeld = true;
+    wakeWaitOnPushedEvents();
+    accessible_ = AccessibleDesktop::connect(
+        applicationName(),
+        {[this](AccessibleRequest request) { pending_.push_back(std::move(request)); },
+         [this](const void* key, std::optional<Rect> inWindow) {
+             return onDesktop(key, inWindow);
+         }});
 }
 
 WindowScreen::~WindowScreen() {
@@ -149,6 +161,37 @@ void WindowScreen::present(std::span<const ShownWindow> windows) {
             dialogTakesInput = shown.takesInput;
     }
     restack(order);
+    presentToScreenReader(windows);
+}
+
+void WindowScreen::presentToScreenReader(std::span<const ShownWindow> windows) {
+    if (!accessible_)
+        return;
+    std::vector<PresentedWindow> presented;
+    const void* active = nullptr;
+    for (const ShownWindow& shown : windows) {
+        if (!shown.describe || shown.kind == WindowKind::minimizedTile)
+            continue;
+        presented.push_back({shown.key, shown.describe(), false});
+        if (shown.kind == WindowKind::dialog && shown.takesInput)
+            active = shown.key;
+    }
+    for (PresentedWindow& window : presented)
+        window.active = window.key == active;
+    accessible_->present(std::move(presented));
+}
+
+Rect WindowScreen::onDesktop(const void* key, std::optional<Rect> inWindow) const {
+    const auto found = windows_.find(key);
+    if (found == windows_.end())
+        return {};
+    const Point origin = found->second.native->realOrigin();
+    const int scale = mapping_.scale;
+    if (!inWindow)
+        return {origin.x, origin.y, found->second.rect.width * scale,
+                found->second.rect.height * scale};
+    return {origin.x + inWindow->x * scale, origin.y + inWindow->y * scale, inWindow->width * scale,
+            inWindow->height * scale};
 }
 
 // The main window has a taskbar button, and goes there when minimised. Any
@@ -247,6 +290,10 @@ void WindowScreen::closeAll() {
 // ---------------------------------------------------------------------------
 // Input
 
+// Every modal run waits here. SDL is asked for what it already has; only when
+// it has nothing does the program sleep, on the display's connection and the
+// accessibility bus at once, so that a screen reader's call is answered at
+// once, and neither wakes the program while nothing happens.
 std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point> deadline) {
     for (;;) {
         if (!pending_.empty()) {
@@ -255,19 +302,46 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
             return event;
         }
         SDL_Event event;
-        int got = 0;
-        if (deadline) {
-            if (Clock::now() >= *deadline)
-                return std::nullopt;
-            got = SDL_WaitEventTimeout(&event, millisecondsUntil(*deadline));
-        } else {
-            got = SDL_WaitEvent(&event);
-            if (got == 0)
-                ::poll(nullptr, 0, 100);  // a failing wait must not turn into a busy loop
-        }
-        if (got != 0)
+        if (SDL_PollEvent(&event) != 0) {
             handle(event);
+            continue;
+        }
+        if (deadline && Clock::now() >= *deadline)
+            return std::nullopt;
+        const std::optional<int> descriptor = displayDescriptor();
+        if (descriptor && display_->hasQueuedEvents())
+            continue;
+        switch (waitForDisplayOrBus(descriptor, deadline)) {
+            case WaitOutcome::displayGone:
+                // The display server is gone; SDL will say so at its next call.
+                // What the program does then is decided in one place: here.
+                display_.reset();
+                break;
+            case WaitOutcome::display:
+            case WaitOutcome::other:
+            case WaitOutcome::deadline:
+                break;
+        }
     }
+}
+
+std::optional<int> WindowScreen::displayDescriptor() {
+    if (!display_)
+        for (const auto& [key, placed] : windows_)
+            if ((display_ = DisplayConnection::of(placed.native->sdlWindow())))
+                break;
+    if (!display_)
+        return std::nullopt;
+    return display_->descriptor();
+}
+
+bool WindowScreen::screenReaderTakes(const SDL_Event& event) {
+    if (!accessible_)
+        return false;
+    std::optional<ScreenReaderKey> key = ScreenReaderKey::of(event, [this](unsigned long keysym) {
+        return display_ ? display_->keycodeOf(keysym) : 0U;
+    });
+    return key && accessible_->offerKey(key->event());
 }
 
 void WindowScreen::handle(const SDL_Event& event) {
@@ -277,7 +351,14 @@ void WindowScreen::handle(const SDL_Event& event) {
             handleWindowEvent(event.window);
             break;
         case SDL_KEYDOWN:
+            if (screenReaderTakes(event)) {
+                swallowText_ = true;  // its character is the screen reader's too
+                break;
+            }
             handleKey(event.key);
+            break;
+        case SDL_KEYUP:
+            screenReaderTakes(event);
             break;
         case SDL_TEXTINPUT:
             if (swallowText)
@@ -498,6 +579,11 @@ void WindowScreen::normalEnd() {
     if (!open_)
         return;
     open_ = false;
+    // The screen reader hears the windows go, then the application.
+    if (accessible_)
+        accessible_->present({});
+    accessible_.reset();
+    display_.reset();
     closeAll();
     SDL_Quit();
     displayHeld = false;
