@@ -52,14 +52,16 @@ void addControlChanges(std::vector<AccessibleChange>& changes, int index,
     addTextChanges(changes, index, before.text, after.text);
     if (before.caret != after.caret)
         changes.push_back({Kind::caretMoved, index, after.caret, {}, false});
-    if (before.selectionStart != after.selectionStart || before.selectionEnd != after.selectionEnd)
+    // An empty selection is no selection, wherever the caret takes it.
+    const bool selectedBefore = before.selectionEnd > before.selectionStart;
+    const bool selectedAfter = after.selectionEnd > after.selectionStart;
+    if ((selectedBefore || selectedAfter) && (before.selectionStart != after.selectionStart ||
+                                              before.selectionEnd != after.selectionEnd))
         changes.push_back({Kind::selectionChanged, index, 0, {}, false});
     addStateChange(changes, Kind::checkedChanged, index, before.states.checked,
                    after.states.checked);
     addStateChange(changes, Kind::enabledChanged, index, before.states.enabled,
                    after.states.enabled);
-    addStateChange(changes, Kind::defaultChanged, index, before.states.isDefault,
-                   after.states.isDefault);
     if (before.value != after.value)
         changes.push_back({Kind::valueChanged, index, 0, {}, false});
     if (before.items != after.items)

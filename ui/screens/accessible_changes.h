@@ -23,7 +23,6 @@ struct AccessibleChange {
         selectionChanged,
         checkedChanged,
         enabledChanged,
-        defaultChanged,
         valueChanged,
         nameChanged,
         itemsChanged,

@@ -158,6 +158,7 @@ AccessibleWindow fieldWindow(std::string text, int caret, bool focused = true) {
     field.role = AccessibleRole::textField;
     field.text = std::move(text);
     field.caret = caret;
+    field.selectionStart = field.selectionEnd = caret;  // nothing selected
     field.states.focused = focused;
     AccessibleControl next;
     next.id = 1;
@@ -178,6 +179,8 @@ TEST(AccessibleChangesTest, TellWhatChangedInTheOrderScreenReadersExpect) {
     otherControls.controls.pop_back();
     AccessibleWindow ticked = fieldWindow("", 0);
     ticked.controls[1].states.checked = true;
+    AccessibleWindow selected = fieldWindow("abc", 0);
+    selected.controls[0].selectionEnd = 3;
     const Case cases[] = {
         {"nothing", fieldWindow("ab", 2), fieldWindow("ab", 2), {}},
         {"a letter typed",
@@ -199,6 +202,14 @@ TEST(AccessibleChangesTest, TellWhatChangedInTheOrderScreenReadersExpect) {
          fieldWindow("", 0, false),
          {{Kind::focusLost, 0, 0, {}, false}, {Kind::focusGained, 1, 0, {}, false}}},
         {"checked", fieldWindow("", 0), ticked, {{Kind::checkedChanged, 1, 0, {}, true}}},
+        {"a selection made, then the caret moved off it",
+         fieldWindow("abc", 3),
+         selected,
+         {{Kind::caretMoved, 0, 0, {}, false}, {Kind::selectionChanged, 0, 0, {}, false}}},
+        {"an empty selection moves with the caret: no selection changed",
+         fieldWindow("abc", 1),
+         fieldWindow("abc", 2),
+         {{Kind::caretMoved, 0, 2, {}, false}}},
         {"other controls",
          fieldWindow("", 0),
          otherControls,

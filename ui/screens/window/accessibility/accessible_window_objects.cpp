@@ -98,8 +98,7 @@ void AccessibleWindowObjects::emit(const AccessibleChange& change) {
         case Kind::textInserted: {
             const std::string text = utf8Of(change.text);
             g_signal_emit_by_name(
-                object,
-                change.kind == Kind::textInserted ? "text-insert::system" : "text-remove::system",
+                object, change.kind == Kind::textInserted ? "text-insert" : "text-remove",
                 change.offset, static_cast<gint>(change.text.size()), text.c_str());
             break;
         }
@@ -116,18 +115,10 @@ void AccessibleWindowObjects::emit(const AccessibleChange& change) {
             notifyState(object, ATK_STATE_ENABLED, change.on);
             notifyState(object, ATK_STATE_SENSITIVE, change.on);
             break;
-        case Kind::defaultChanged:
-            notifyState(object, ATK_STATE_DEFAULT, change.on);
-            break;
-        case Kind::valueChanged: {
-            const AccessibleControl& control =
-                description_.controls[static_cast<std::size_t>(change.control)];
-            const double value = control.value.value_or(0);
-            const std::string text = std::to_string(control.value.value_or(0)) + "%";
-            g_signal_emit_by_name(object, "value-changed", value, text.c_str());
+        case Kind::valueChanged:
+            // Screen readers hear a bar move as a change of its value property.
             g_object_notify(G_OBJECT(object), "accessible-value");
             break;
-        }
         case Kind::itemsChanged: {
             auto& items = items_[static_cast<std::size_t>(change.control)];
             for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
