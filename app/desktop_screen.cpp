@@ -1,39 +1,21 @@
 #include "app/desktop_screen.h"
 
-#include "ui/looks/pixels/pixel_look.h"
-#include "ui/looks/pixels/pixel_painter.h"
+#include "res/pictures/built_in_pictures.h"
+#include "ui/paint/appearance.h"
 #include "ui/paint/picture_source.h"
-#include "ui/screens/window/window_screen.h"
+#include "ui/screens/window_module.h"
 
 namespace app {
 
-namespace {
-
-// The window screen with the look it measures by: the look must outlive every use of it.
-class DesktopScreen {
-  public:
-    static std::unique_ptr<ui::Screen> open(std::optional<int> scale) {
-        static const ui::PixelLook look;  // loads the dialog font once, or throws
-        ui::window::WindowScreen::Options options;
-        options.scale = scale;
-        options.iconPictures = [](ui::Icon icon) -> std::optional<ui::image::Image> {
-            if (const ui::image::Image* picture = ui::pictureSource().iconImage(icon.resource, 32))
-                return *picture;
-            return std::nullopt;
-        };
-        return std::make_unique<ui::window::WindowScreen>(
-            look,
-            [](ui::PixelCanvas& canvas) -> std::unique_ptr<ui::Painter> {
-                return std::make_unique<ui::PixelPainter>(canvas, look);
-            },
-            std::move(options));
-    }
-};
-
-}  // namespace
-
 std::unique_ptr<ui::Screen> openDesktopScreen(std::optional<int> scale) {
-    return DesktopScreen::open(scale);
+    // The module draws the icons of captions and of the taskbar from the program's pictures,
+    // so they are in place before it opens.
+    res::installBuiltInPictures();
+    ui::WindowScreenRequest request;
+    request.scale = scale;
+    request.pictures = &ui::pictureSource();
+    request.appearance = &ui::appearance();
+    return ui::openWindowScreen(request);
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/screen_choice.h"
 #include "ui/screens/terminal/terminal_screen.h"
+#include "ui/screens/window_module.h"
 
 namespace app {
 
@@ -54,17 +55,23 @@ std::unique_ptr<ui::Screen> makeScreen(const ScreenChoice& choice,
     const auto openTerminal = [] { return std::make_unique<ui::terminal::TerminalScreen>(); };
     switch (choice.kind) {
         case ScreenKind::window:
-            // A display named but out of reach (a desktop session that has ended) still leaves
-            // the terminal the program was started from, unless --window insisted.
-            if (choice.terminalIfWindowFails) {
-                try {
-                    return makeWindowScreen(choice.scale);
-                } catch (const std::exception&) {
+            // A display named but out of reach (a desktop session that has ended), or windows
+            // not installed, still leave the terminal the program was started from, unless
+            // --window insisted.
+            try {
+                return makeWindowScreen(choice.scale);
+            } catch (const ui::WindowModuleMissing& missing) {
+                if (choice.terminalIfWindowFails)
                     return opened(openTerminal, title, "cannot use the terminal");
-                }
+                endWith(cannotStart, stderr,
+                        title + ": cannot open a window: " + missing.what() + "; " + title +
+                            " --terminal shows the dialogs in a terminal\n");
+            } catch (const std::exception& error) {
+                if (choice.terminalIfWindowFails)
+                    return opened(openTerminal, title, "cannot use the terminal");
+                endWith(cannotStart, stderr,
+                        title + ": cannot open a window: " + error.what() + "\n");
             }
-            return opened([&] { return makeWindowScreen(choice.scale); }, title,
-                          "cannot open a window");
         case ScreenKind::terminal:
             return opened(openTerminal, title, "cannot use the terminal");
         case ScreenKind::refused:

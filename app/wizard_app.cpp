@@ -5,9 +5,9 @@
 #include "app/splash_dlg.h"
 #include "app/version_stamp.h"
 #include "res/pictures/built_in_pictures.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/dialog.h"
 #include "ui/dialog/message_table.h"
-#include "ui/dialog/messages.h"
 
 namespace app {
 

@@ -1,13 +1,17 @@
-// Writing the largest page the wizard can produce: every answer at its full length.
+// Writing the largest page the wizard can produce, every answer at its full length, and beside it
+// the server snippets for the same answers (each under 5 ms of processor time; Google Benchmark's
+// CPU column).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "generator/answers.h"
 #include "generator/detection_page.h"
+#include "generator/server/server_snippet.h"
 
 namespace {
 
@@ -36,6 +40,21 @@ void writeFullLengthPage(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(writeFullLengthPage)->Unit(benchmark::kMicrosecond);
+
+// The snippet with its modern page, so that every rule is written.
+void writeFullLengthSnippet(benchmark::State& state, generator::server::WebServer server) {
+    const generator::Answers answers = fullLengthAnswers();
+    for (auto _ : state) {
+        std::ostringstream snippet;
+        generator::server::writeServerSnippet(snippet, server, answers,
+                                              generator::server::defaultPagePath, "today.html");
+        benchmark::DoNotOptimize(snippet.str().size());
+    }
+}
+BENCHMARK_CAPTURE(writeFullLengthSnippet, nginx, generator::server::WebServer::nginx)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(writeFullLengthSnippet, apache, generator::server::WebServer::apache)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -40,8 +40,8 @@ void writeFallbackLink(std::ostream& page, const Answers& answers, const std::st
                          escapeAttributeValue(answers.targetFrame), "\">"});
 }
 
-void writeTail(std::ostream& page, const Answers& answers) {
-    writePageLine(page, {"alert('", unknownBrowserMessage, "');"});
+void writeTail(std::ostream& page, const Answers& answers, ModernPage modernPage) {
+    writePageLine(page, {finalElseLine(answers, modernPage)});
     writePageLine(page, {"}"});
     writePageLine(page, {"</script>", ownLineEnd});
     writePageLine(page, {"<body OnLoad='checkBrowser();'>"});
@@ -59,14 +59,15 @@ void writeTail(std::ostream& page, const Answers& answers) {
 }  // namespace
 
 void writeDetectionPageText(std::ostream& page, const Answers& answers,
-                            const SetProgress& setProgress) {
+                            const SetProgress& setProgress, ModernPage modernPage) {
     writeHead(page);
     writeTestChain(page, answers, setProgress);
-    writeTail(page, answers);
+    writeTail(page, answers, modernPage);
 }
 
 PageResult writeDetectionPage(const Answers& answers, const SetProgress& setProgress,
-                              const std::filesystem::path& file, PageFailure& failure) {
+                              const std::filesystem::path& file, PageFailure& failure,
+                              ModernPage modernPage) {
     failure = {};
     PageFile pageFile(file);
     if (pageFile.openError()) {
@@ -74,7 +75,7 @@ PageResult writeDetectionPage(const Answers& answers, const SetProgress& setProg
         return PageResult::creationFailed;
     }
     std::ostream page(&pageFile);
-    writeDetectionPageText(page, answers, setProgress);
+    writeDetectionPageText(page, answers, setProgress, modernPage);
     failure.cause = pageFile.close();
     if (failure.cause) {
         failure.leftBehind = pageFile.leftBehind();

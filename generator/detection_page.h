@@ -8,6 +8,7 @@
 #include "generator/answers.h"
 #include "generator/page_file.h"
 #include "generator/progress.h"
+#include "generator/test_chain.h"
 
 namespace generator {
 
@@ -33,11 +34,13 @@ PageResult writeDetectionPage(const Answers& answers, const SetProgress& setProg
                               const std::filesystem::path& file = detectionPageName);
 
 // The same, also telling why when the result is a failure.
+// With a modern page, visitors the chain knows nothing of are sent there instead of the alert.
 PageResult writeDetectionPage(const Answers& answers, const SetProgress& setProgress,
-                              const std::filesystem::path& file, PageFailure& failure);
+                              const std::filesystem::path& file, PageFailure& failure,
+                              ModernPage modernPage = std::nullopt);
 
 // The page's text alone, to any stream: what `writeDetectionPage` puts in the file.
 void writeDetectionPageText(std::ostream& page, const Answers& answers,
-                            const SetProgress& setProgress);
+                            const SetProgress& setProgress, ModernPage modernPage = std::nullopt);
 
 }  // namespace generator

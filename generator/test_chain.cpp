@@ -63,15 +63,26 @@ static_assert(chainLineCount() == 122);
 }  // namespace
 
 std::string openLine(const BrowserTest& test, const Answers& answers) {
-    const std::string address =
-        "http://" + answers.siteAddress + answers.baseDirectory + answers.*test.page;
-    std::string line(test.opener);
+    return openLine(test.opener, answers, answers.*test.page);
+}
+
+std::string openLine(std::string_view opener, const Answers& answers, std::string_view page) {
+    std::string address = "http://" + answers.siteAddress + answers.baseDirectory;
+    address += page;
+    std::string line(opener);
     line += '"';
     line += escapeScriptString(address);
     line += "\",\"";
     line += escapeScriptString(answers.targetFrame);
     line += "\");";
     return line;
+}
+
+std::string finalElseLine(const Answers& answers, ModernPage modernPage) {
+    if (modernPage) {
+        return openLine(chain_rows::openNamed, answers, *modernPage);
+    }
+    return "alert('" + std::string(unknownBrowserMessage) + "');";
 }
 
 void writeTestChain(std::ostream& page, const Answers& answers, const SetProgress& setProgress) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -19,6 +20,10 @@ namespace generator {
 
 // What the alert after the chain says to everyone else.
 inline constexpr std::string_view unknownBrowserMessage = "You are Using a Unknown Browser";
+
+// The page of today's browsers, for authors who opt in: the chain's final else opens it instead of
+// the alert. Without it the page is the wizard's, byte for byte.
+using ModernPage = std::optional<std::string_view>;
 
 enum class TestLevel { top, nested };
 enum class TestKind { single, family };
@@ -301,5 +306,11 @@ void writeTestChain(std::ostream& page, const Answers& answers, const SetProgres
 
 // The one line inside a single test's block, e.g. open("http://site/dir/page.html","_self");
 std::string openLine(const BrowserTest& test, const Answers& answers);
+
+// The same for any page path: the opener, then the site, the base directory and the page.
+std::string openLine(std::string_view opener, const Answers& answers, std::string_view page);
+
+// What the page does for a visitor no top test holds for: the alert, or open the modern page.
+std::string finalElseLine(const Answers& answers, ModernPage modernPage);
 
 }  // namespace generator

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "res/question_texts.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 
 namespace res {
 

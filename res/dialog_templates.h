@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/dialog/dialog_template.h"
+#include "ui/base/dialog_template.h"
 
 // The program's dialog templates and its string table, as a resource script
 // would hold them: looked up by number.

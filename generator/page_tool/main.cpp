@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "generator/page_tool/answers_warnings.h"
 #include "generator/page_tool/options.h"
 #include "generator/page_tool/preview.h"
+#include "generator/server/server_snippet.h"
 #include "generator/version.h"
 
 namespace {
@@ -105,7 +107,39 @@ int writePage(const page_tool::Options& options) {
     }
     PageFailure failure;
     const PageResult result = writeDetectionPage(
-        answers, [](int) {}, options.output, failure);
+        answers, [](int) {}, options.output, failure, page_tool::modernPageOf(options));
+    return statusOf(result, failure, options.output);
+}
+
+// --server: the snippet for that server, made whole in memory first, so that an answer it cannot
+// hold leaves nothing written; then to the standard output or into the file --output names.
+int writeServerSnippet(const page_tool::Options& options) {
+    if (options.outputNamed && outputIsTheAnswersFile(options)) {
+        return refuseOutputOverAnswers(options);
+    }
+    Answers answers;
+    if (const int status = readAnswersFile(options, answers); status != success) {
+        return status;
+    }
+    std::ostringstream snippet;
+    try {
+        server::writeServerSnippet(
+            snippet, *server::webServerNamed(*options.server), answers,
+            options.pagePath ? std::string_view(*options.pagePath) : server::defaultPagePath,
+            page_tool::modernPageOf(options));
+    } catch (const server::UnsafeForServer& refusal) {
+        return fail(badInput, std::string(refusal.what()) + "; nothing was written");
+    }
+    if (!options.outputNamed) {
+        std::cout << snippet.str();
+        if (!std::cout.flush()) {
+            return fail(pageNotWritten, "cannot write the snippet to the standard output");
+        }
+        return success;
+    }
+    PageFailure failure;
+    const PageResult result = page_tool::writeOutputFile(
+        options.output, [&](std::ostream& out) { out << snippet.str(); }, failure);
     return statusOf(result, failure, options.output);
 }
 
@@ -148,6 +182,9 @@ int main(int argc, char** argv) {
         return success;
     }
     try {
+        if (commandLine.options.server) {
+            return writeServerSnippet(commandLine.options);
+        }
         if (commandLine.options.report || commandLine.options.explains()) {
             return showPreview(commandLine.options);
         }

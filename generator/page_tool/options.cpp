@@ -5,11 +5,12 @@
 
 #include "generator/answers.h"
 #include "generator/detection_page.h"
+#include "generator/server/server_snippet.h"
 
 namespace generator::page_tool {
 namespace {
 
-constexpr std::array<OptionDefinition, 10> definitions{{
+constexpr std::array<OptionDefinition, 13> definitions{{
     {"--answers", "FILE", "the answers file to read (default questions.txt); it is never deleted",
      [](Options& options, std::string_view value) { options.answers = value; }},
     {"--output", "FILE", "the page to write (default nvoutput.htm), or the preview",
@@ -29,6 +30,14 @@ constexpr std::array<OptionDefinition, 10> definitions{{
      [](Options& options, std::string_view) { options.report = true; }},
     {"--format", "FORMAT", "text (the default) or tsv, for --explain and --report",
      [](Options& options, std::string_view value) { options.format = value; }},
+    {"--modern", "PAGE",
+     "send visitors that no test knows, today's browsers, to PAGE instead of the alert",
+     [](Options& options, std::string_view value) { options.modern = value; }},
+    {"--server", "SERVER",
+     "write a snippet of nginx or apache configuration that redirects as the page does",
+     [](Options& options, std::string_view value) { options.server = value; }},
+    {"--page-path", "PATH", "the page's path on the site, for --server (default /nvoutput.htm)",
+     [](Options& options, std::string_view value) { options.pagePath = value; }},
     {"--help", "", "show this help and exit",
      [](Options& options, std::string_view) { options.help = true; }},
     {"--version", "", "show the version and exit",
@@ -49,6 +58,24 @@ std::string previewError(const Options& options) {
     }
     if (options.format && !options.report && !options.explains()) {
         return "--format applies to --explain and --report";
+    }
+    return {};
+}
+
+// The snippet replaces the page, and goes with none of the preview's options.
+std::string serverError(const Options& options) {
+    if (options.pagePath && !options.server) {
+        return "--page-path needs --server";
+    }
+    if (!options.server) {
+        return {};
+    }
+    if (!server::webServerNamed(*options.server)) {
+        return "unknown server '" + *options.server + "' (nginx or apache)";
+    }
+    if (options.report || options.explains()) {
+        return "--server writes a snippet; it takes no --explain, --app-name, --app-version or "
+               "--report";
     }
     return {};
 }
@@ -103,6 +130,9 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
         definition->apply(parsed.options, value);
     }
     parsed.error = previewError(parsed.options);
+    if (parsed.error.empty()) {
+        parsed.error = serverError(parsed.options);
+    }
     return parsed;
 }
 
@@ -137,9 +167,15 @@ std::string usageText() {
         "same, with one warning for each on the standard error: the line, the field and what\n"
         "was kept. With --strict such a warning stops the tool before it writes anything.\n"
         "\n"
+        "With --server, a snippet of web-server configuration is written instead of the page:\n"
+        "a request for the page from a user agent that the page sends on is redirected there\n"
+        "at once, and every other gets the page. nginx takes it inside a server block, Apache\n"
+        "inside a VirtualHost. An answer that the server's configuration cannot hold safely is\n"
+        "refused.\n"
+        "\n"
         "Exit status: 0 when the page was written or the preview shown, 1 when the page could\n"
         "not be created or written or the preview not shown, 2 for a usage error, an answers\n"
-        "file that cannot be read, or a warning under --strict.\n";
+        "file that cannot be read, a warning under --strict, or an answer the snippet refuses.\n";
     return text;
 }
 

@@ -25,6 +25,14 @@ struct Options {
     bool report = false;
     std::optional<std::string> format;  // "text" or "tsv"
 
+    // Instead of the page, a configuration snippet for this web server ("nginx" or "apache")
+    // that redirects from the page's path on the site.
+    std::optional<std::string> server;
+    std::optional<std::string> pagePath;
+
+    // Where the page, the preview and the snippet send a visitor no test holds for.
+    std::optional<std::string> modern;
+
     bool explains() const { return explain || appName || appVersion; }
 };
 

@@ -23,21 +23,35 @@ void writePreview(std::ostream& out, const Options& options, const Answers& answ
     const auto format =
         options.format == "tsv" ? routing::ReportFormat::tsv : routing::ReportFormat::text;
     if (options.report) {
-        routing::writeReport(out, routing::historicalBrowsers(), answers, format);
+        routing::writeReport(out, routing::historicalBrowsers(), answers, format,
+                             modernPageOf(options));
     } else {
         routing::writeExplanation(out, visitorToExplain(options), answers, format,
-                                  options.explain.value_or(""));
+                                  options.explain.value_or(""), modernPageOf(options));
     }
 }
 
+ModernPage modernPageOf(const Options& options) {
+    if (!options.modern) {
+        return std::nullopt;
+    }
+    return *options.modern;
+}
+
 PageResult writePreviewFile(const Options& options, const Answers& answers, PageFailure& failure) {
-    PageFile file(options.output);
+    return writeOutputFile(
+        options.output, [&](std::ostream& out) { writePreview(out, options, answers); }, failure);
+}
+
+PageResult writeOutputFile(const std::filesystem::path& path,
+                           const std::function<void(std::ostream&)>& write, PageFailure& failure) {
+    PageFile file(path);
     failure = {file.openError(), PageLeftBehind::nothing};
     if (failure.cause) {
         return PageResult::creationFailed;
     }
     std::ostream out(&file);
-    writePreview(out, options, answers);
+    write(out);
     out.flush();
     failure.cause = file.close();
     if (failure.cause) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <ostream>
 #include <system_error>
 
@@ -14,6 +16,9 @@ namespace generator::page_tool {
 // user agent, the appName follows from the appVersion by the same rule.
 routing::Visitor visitorToExplain(const Options& options);
 
+// The page that --modern names, if it was given.
+ModernPage modernPageOf(const Options& options);
+
 // What --explain or --report prints for these answers.
 void writePreview(std::ostream& out, const Options& options, const Answers& answers);
 
@@ -21,5 +26,9 @@ void writePreview(std::ostream& out, const Options& options, const Answers& answ
 // replaced only once the preview is whole, and a device is written straight through. `failure`
 // says why, and what was left, when the result is a failure.
 PageResult writePreviewFile(const Options& options, const Answers& answers, PageFailure& failure);
+
+// What `write` writes, into that file through the page's file writer, as for the preview.
+PageResult writeOutputFile(const std::filesystem::path& path,
+                           const std::function<void(std::ostream&)>& write, PageFailure& failure);
 
 }  // namespace generator::page_tool

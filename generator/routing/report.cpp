@@ -38,9 +38,11 @@ struct RoutedVisitor {
 std::string describeRoute(const Route& route) {
     switch (route.outcome) {
         case Outcome::opensPage:
-            return "row " + std::to_string(route.decidingTest->row) + " (" +
-                   std::string(route.decidingTest->version) + "): opens " +
-                   quoted(route.open.address) + " in " + quoted(route.open.target);
+            return (route.decidingTest == nullptr
+                        ? std::string("no test holds, the modern page")
+                        : "row " + std::to_string(route.decidingTest->row) + " (" +
+                              std::string(route.decidingTest->version) + ")") +
+                   ": opens " + quoted(route.open.address) + " in " + quoted(route.open.target);
         case Outcome::nothingHappens:
             return "row " + std::to_string(route.decidingTest->row) + " (" +
                    std::string(route.decidingTest->version) +
@@ -178,8 +180,8 @@ std::string quoted(std::string_view text) {
 }
 
 void writeExplanation(std::ostream& out, const Visitor& visitor, const Answers& answers,
-                      ReportFormat format, std::string_view userAgent) {
-    const RoutedVisitor routed{userAgent, "", visitor, routeVisitor(visitor, answers)};
+                      ReportFormat format, std::string_view userAgent, ModernPage modernPage) {
+    const RoutedVisitor routed{userAgent, "", visitor, routeVisitor(visitor, answers, modernPage)};
     if (format == ReportFormat::tsv) {
         out << tsvHeader << '\n';
         writeTsvLine(out, routed);
@@ -191,11 +193,12 @@ void writeExplanation(std::ostream& out, const Visitor& visitor, const Answers& 
 }
 
 void writeReport(std::ostream& out, std::span<const KnownBrowser> browsers, const Answers& answers,
-                 ReportFormat format) {
+                 ReportFormat format, ModernPage modernPage) {
     std::vector<RoutedVisitor> routed;
     for (const KnownBrowser& browser : browsers) {
         const Visitor visitor = browser.visitor();
-        routed.push_back({browser.name, browser.source, visitor, routeVisitor(visitor, answers)});
+        routed.push_back(
+            {browser.name, browser.source, visitor, routeVisitor(visitor, answers, modernPage)});
     }
     // Grouped by outcome, in the list's order within each group.
     std::ranges::stable_sort(routed, {}, [](const RoutedVisitor& r) { return r.route.outcome; });

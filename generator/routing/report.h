@@ -32,12 +32,13 @@ std::string quoted(std::string_view text);
 // The preview of one visitor: the two values it was given, the test that decides, and the outcome.
 // The user agent, when the visitor was given by one, fills the browser column of the tsv form.
 void writeExplanation(std::ostream& out, const Visitor& visitor, const Answers& answers,
-                      ReportFormat format, std::string_view userAgent = {});
+                      ReportFormat format, std::string_view userAgent = {},
+                      ModernPage modernPage = std::nullopt);
 
 // Every browser of the list, grouped by outcome, and a summary count. In the text form each
 // browser's name stands on a line of its own with its route below, wrapped to 80 columns; in the
 // tsv form each browser is one line, whatever its length.
 void writeReport(std::ostream& out, std::span<const KnownBrowser> browsers, const Answers& answers,
-                 ReportFormat format);
+                 ReportFormat format, ModernPage modernPage = std::nullopt);
 
 }  // namespace generator::routing

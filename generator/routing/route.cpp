@@ -38,7 +38,7 @@ bool holds(const BrowserTest& test, const Visitor& visitor) {
     });
 }
 
-Route routeVisitor(const Visitor& visitor, const Answers& answers) {
+Route routeVisitor(const Visitor& visitor, const Answers& answers, ModernPage modernPage) {
     for (const BrowserTest& test : browserTests) {
         if (test.level != TestLevel::top || !holds(test, visitor)) {
             continue;
@@ -52,6 +52,9 @@ Route routeVisitor(const Visitor& visitor, const Answers& answers) {
             }
         }
         return {Outcome::nothingHappens, &test, {}};
+    }
+    if (modernPage) {
+        return {Outcome::opensPage, nullptr, readOpenLine(finalElseLine(answers, modernPage))};
     }
     return {Outcome::unknownBrowser, nullptr, {}};
 }

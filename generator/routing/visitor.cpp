@@ -12,7 +12,7 @@ Visitor visitorFromUserAgent(std::string_view userAgent, std::optional<std::stri
     if (appName) {
         visitor.appName = *appName;
     } else {
-        const bool explorer = userAgent.find("MSIE") != std::string_view::npos;
+        const bool explorer = userAgent.find(explorerMarker) != std::string_view::npos;
         visitor.appName = explorer ? explorerAppName : netscapeAppName;
     }
     return visitor;

@@ -18,10 +18,13 @@ struct Visitor {
 inline constexpr std::string_view explorerAppName = "Microsoft Internet Explorer";
 inline constexpr std::string_view netscapeAppName = "Netscape";
 
+// What in a user agent made a browser of the time call itself Internet Explorer.
+inline constexpr std::string_view explorerMarker = "MSIE";
+
 // The two values as the browsers of the time derived them from their user-agent string:
 // appVersion is what follows the first "/" (nothing, when there is no "/"), and appName is
-// "Microsoft Internet Explorer" when the string holds "MSIE" and "Netscape" otherwise, unless the
-// caller knows better.
+// "Microsoft Internet Explorer" when the string holds explorerMarker and "Netscape" otherwise,
+// unless the caller knows better.
 Visitor visitorFromUserAgent(std::string_view userAgent,
                              std::optional<std::string_view> appName = std::nullopt);
 

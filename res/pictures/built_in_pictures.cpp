@@ -2,9 +2,9 @@
 
 #include "res/pictures/pictures.h"
 #include "res/pictures/rendered_pictures.h"
-#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/icon.h"
+#include "ui/looks/cells/cell_units.h"
 
 namespace res {
 
@@ -41,7 +41,8 @@ const RenderedClip* renderedClip(int resource) {
 }
 
 // Blocks row by row, as many as the cells hold.
-void paintBlocks(std::span<const ui::image::HalfBlock> blocks, ui::Canvas& canvas, ui::Rect cells) {
+void paintBlocks(std::span<const ui::image::HalfBlock> blocks, ui::CellCanvas& canvas,
+                 ui::Rect cells) {
     for (int row = 0; row < cells.height; ++row) {
         for (int column = 0; column < cells.width; ++column) {
             const ui::image::HalfBlock& block =
@@ -54,7 +55,7 @@ void paintBlocks(std::span<const ui::image::HalfBlock> blocks, ui::Canvas& canva
 
 }  // namespace
 
-void paintHalfBlocks(const ui::image::Image& image, ui::Canvas& canvas, ui::Rect cells) {
+void paintHalfBlocks(const ui::image::Image& image, ui::CellCanvas& canvas, ui::Rect cells) {
     if (cells.isEmpty())
         return;
     const ui::Color background = canvas.at(cells.origin()).bg;
@@ -95,7 +96,7 @@ std::optional<ui::Size> BuiltInPictures::bitmapPixels(int resource) const {
     return ui::Size{image->width, image->height};
 }
 
-bool BuiltInPictures::paintBitmap(int resource, ui::Canvas& canvas, ui::Rect cells) const {
+bool BuiltInPictures::paintBitmap(int resource, ui::CellCanvas& canvas, ui::Rect cells) const {
     if (const RenderedBitmap* rendered = renderedBitmap(resource, cells.size())) {
         paintBlocks(rendered->blocks, canvas, cells);
         return true;
@@ -107,7 +108,7 @@ bool BuiltInPictures::paintBitmap(int resource, ui::Canvas& canvas, ui::Rect cel
     return true;
 }
 
-bool BuiltInPictures::paintIcon(int resource, ui::Canvas& canvas, ui::Rect cells) const {
+bool BuiltInPictures::paintIcon(int resource, ui::CellCanvas& canvas, ui::Rect cells) const {
     const ui::image::Image* image = icon(resource);
     if (image == nullptr)
         return false;
@@ -126,7 +127,7 @@ std::optional<ui::ClipInfo> BuiltInPictures::openClip(int resource) const {
                         std::chrono::microseconds(opened->microsecondsPerFrame)};
 }
 
-bool BuiltInPictures::paintClipFrame(int resource, int frame, ui::Canvas& canvas,
+bool BuiltInPictures::paintClipFrame(int resource, int frame, ui::CellCanvas& canvas,
                                      ui::Rect cells) const {
     const RenderedClip* rendered = renderedClip(resource);
     const ui::image::Clip* opened = rendered == nullptr ? clip(resource) : nullptr;

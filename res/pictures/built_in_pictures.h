@@ -24,10 +24,11 @@ class BuiltInPictures final : public ui::PictureSource {
   public:
     std::optional<ui::Size> bitmapCells(int resource) const override;
     std::optional<ui::Size> bitmapPixels(int resource) const override;
-    bool paintBitmap(int resource, ui::Canvas& canvas, ui::Rect cells) const override;
-    bool paintIcon(int resource, ui::Canvas& canvas, ui::Rect cells) const override;
+    bool paintBitmap(int resource, ui::CellCanvas& canvas, ui::Rect cells) const override;
+    bool paintIcon(int resource, ui::CellCanvas& canvas, ui::Rect cells) const override;
     std::optional<ui::ClipInfo> openClip(int resource) const override;
-    bool paintClipFrame(int resource, int frame, ui::Canvas& canvas, ui::Rect cells) const override;
+    bool paintClipFrame(int resource, int frame, ui::CellCanvas& canvas,
+                        ui::Rect cells) const override;
 
     const ui::image::Image* bitmapImage(int resource) const override { return bitmap(resource); }
     const ui::image::Image* iconImage(int resource, int size) const override;
@@ -52,6 +53,6 @@ void installBuiltInPictures();
 
 // Paints a picture scaled to the cells given, as upper half blocks; pixels an
 // icon leaves transparent show the background already in the canvas.
-void paintHalfBlocks(const ui::image::Image& image, ui::Canvas& canvas, ui::Rect cells);
+void paintHalfBlocks(const ui::image::Image& image, ui::CellCanvas& canvas, ui::Rect cells);
 
 }  // namespace res

@@ -13,10 +13,10 @@
 
 #include "res/dialog_templates.h"
 #include "res/pictures/pictures.h"
-#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
+#include "ui/looks/cells/cell_units.h"
 
 namespace {
 

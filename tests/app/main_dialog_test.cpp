@@ -15,8 +15,8 @@
 #include "app/main_dlg.h"
 #include "app/splash_dlg.h"
 #include "app/wizard_app.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/application.h"
-#include "ui/dialog/messages.h"
 #include "ui/dialog/paint_context.h"
 #include "ui/screens/scripted/scripted_screen.h"
 

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/test_folder.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -116,3 +119,48 @@ TEST_F(ProgramWithoutTerminal, RefusesWindowsWithoutADisplayAndAWrongScale) {
 }
 
 }  // namespace
+
+// Windows asked for where their module, or a library it needs, cannot be loaded: one line
+// that names what is missing and the way to the terminal, and exit status 2. The program is
+// copied beside a module folder of the test's own making.
+struct MissingPiece {
+    const char* name;
+    bool moduleBeside;  // the window module stands where the copy looks for it
+    bool brokenSdl;     // and SDL2, which it needs, cannot be loaded
+    const char* named;  // what the line must name
+};
+
+class WindowsWithoutTheirModule : public ProgramWithoutTerminal,
+                                  public testing::WithParamInterface<MissingPiece> {};
+
+TEST_P(WindowsWithoutTheirModule, SayWhatIsMissingAndThatTheTerminalWorks) {
+    const MissingPiece& piece = GetParam();
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(program, bin / "navisift");
+    std::string environment = "DISPLAY=:29999";
+    if (piece.moduleBeside) {
+        const fs::path built = fs::path(NAVISIFT_BINARY_DIR) / NAVISIFT_MODULE_FROM_BINARY_DIR;
+        const fs::path copied = bin / NAVISIFT_MODULE_FROM_PROGRAM;
+        fs::create_directories(copied.parent_path());
+        fs::copy_file(built, copied);
+    }
+    if (piece.brokenSdl) {
+        fs::create_directories(folder / "libs");
+        std::ofstream(folder / "libs" / "libSDL2-2.0.so.0") << "not a library";
+        environment += " LD_LIBRARY_PATH=libs";
+    }
+    const Outcome outcome = run(folder, environment + " bin/navisift --window");
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+    EXPECT_EQ(outcome.err.rfind("navisift: cannot open a window: ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find(piece.named), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("; navisift --terminal shows the dialogs in a terminal\n"),
+              std::string::npos)
+        << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, WindowsWithoutTheirModule,
+                         testing::Values(MissingPiece{"Module", false, false, "navisift-window.so"},
+                                         MissingPiece{"Sdl", true, true, "libSDL2-2.0.so.0"}),
+                         navisift_test::NamedAfterCase{});

@@ -1,13 +1,14 @@
 // The proof in a real browser: for every browser of navisift-page --report and every answer set,
 // headless Chromium loads the detection page from file:// with that browser's user agent, appName
-// and appVersion, and the calls the page makes to `open` and `alert` must be the ones predicted.
+// and appVersion, and the calls the page makes to `open` and `alert` must be the ones predicted;
+// once for the pages as the wizard writes them, once for pages written with --modern.
 //
 // Usage: node page_in_chromium.mjs PATH/TO/navisift-page [PATH/TO/chromium]
 
 import { pathToFileURL } from 'node:url';
 
 import { disguise, launchHeadlessChromium } from './headless_chromium.mjs';
-import { checkEverySet, userAgentOf } from './routing_check.mjs';
+import { checkEverySet, modernPage, userAgentOf } from './routing_check.mjs';
 
 const browser = await launchHeadlessChromium(process.argv[3]);
 
@@ -42,24 +43,29 @@ async function visitAs(prediction, pageFiles) {
     }
 }
 
-let failures;
-try {
-    failures = await checkEverySet(process.argv[2], async (visits) => {
-        // The visits of each listed browser, by their places in `visits`.
-        const placesOf = new Map();
-        visits.forEach(({ prediction }, at) => {
-            const key = `${prediction.appName}\n${prediction.appVersion}`;
-            placesOf.set(key, [...(placesOf.get(key) ?? []), at]);
-        });
-        const observed = [];
-        for (const places of placesOf.values()) {
-            const calls = await visitAs(visits[places[0]].prediction, places.map((at) => visits[at].pageFile));
-            places.forEach((at, n) => {
-                observed[at] = calls[n];
-            });
-        }
-        return observed;
+// Every visit, in one browser context per listed browser.
+async function visitAll(visits) {
+    // The visits of each listed browser, by their places in `visits`.
+    const placesOf = new Map();
+    visits.forEach(({ prediction }, at) => {
+        const key = `${prediction.appName}\n${prediction.appVersion}`;
+        placesOf.set(key, [...(placesOf.get(key) ?? []), at]);
     });
+    const observed = [];
+    for (const places of placesOf.values()) {
+        const calls = await visitAs(visits[places[0]].prediction, places.map((at) => visits[at].pageFile));
+        places.forEach((at, n) => {
+            observed[at] = calls[n];
+        });
+    }
+    return observed;
+}
+
+let failures = 0;
+try {
+    for (const modern of [undefined, modernPage]) {
+        failures += await checkEverySet(process.argv[2], visitAll, modern);
+    }
 } finally {
     await browser.close();
 }

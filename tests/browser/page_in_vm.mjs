@@ -6,7 +6,7 @@
 import fs from 'node:fs';
 
 import { loadPage } from '../support/page_sandbox.mjs';
-import { checkEverySet, decode8Bit } from './routing_check.mjs';
+import { checkEverySet, decode8Bit, modernPage } from './routing_check.mjs';
 
 // The page's script, compiled once, and a run of it for one visitor in a fresh context.
 function loadPageFile(pageFile) {
@@ -29,7 +29,11 @@ function visitAll(visits) {
     });
 }
 
-const failures = await checkEverySet(process.argv[2], visitAll);
+// As the wizard writes it, and with --modern.
+let failures = 0;
+for (const modern of [undefined, modernPage]) {
+    failures += await checkEverySet(process.argv[2], visitAll, modern);
+}
 if (failures > 0) {
     console.error(`${failures} disagreement(s) between the preview and the page`);
     process.exit(1);

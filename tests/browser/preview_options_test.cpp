@@ -73,6 +73,12 @@ TEST(PreviewOptionsTest, CombinationsThatMeanNothingAreUsageErrors) {
         {{"--explain"}, "option '--explain' needs a UA"},
         {{"--explain", ""}, "option '--explain' needs a non-empty UA"},
         {{"--report=yes"}, "option '--report' takes no value"},
+        {{"--server", "iis"}, "unknown server 'iis' (nginx or apache)"},
+        {{"--server", "nginx", "--report"}, "--server writes a snippet; it takes no --explain"},
+        {{"--server", "apache", "--explain", "Mozilla/2.0"}, "--server writes a snippet"},
+        {{"--page-path", "/p.htm"}, "--page-path needs --server"},
+        {{"--server", "nginx", "--format", "tsv"}, "--format applies to --explain and --report"},
+        {{"--modern"}, "option '--modern' needs a PAGE"},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine parsed = parse(c.arguments);

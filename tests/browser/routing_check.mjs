@@ -53,6 +53,10 @@ export const answerSets = {
     },
 };
 
+// The page of --modern that the checks run with, besides none: a page path with the characters an
+// answer may hold.
+export const modernPage = 'today/"now" {1}; \xe9.html';
+
 // Answers, pages and the preview are 8-bit text, and the visitors' browsers read it as
 // Windows-1252. That differs from Latin-1 in 0x80 to 0x9F only; Node's own decoder of that name
 // may not know the difference, so the 32 characters are spelt out.
@@ -70,15 +74,16 @@ function run(tool, args) {
     return decode8Bit(result.stdout);
 }
 
-// A scratch folder holding the answers file and the detection page of one answer set.
-export function writeAnswerSet(tool, answers) {
+// A scratch folder holding the answers file and the detection page of one answer set; `extra`
+// holds more options for navisift-page, such as --modern.
+export function writeAnswerSet(tool, answers, extra = []) {
     fieldNames.forEach((name, at) =>
         assert.ok(answers[name].length <= limits[at], `the test's ${name} is longer than the wizard allows`));
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'navisift-routing-'));
     const answersFile = path.join(folder, 'questions.txt');
     const pageFile = path.join(folder, 'nvoutput.htm');
     fs.writeFileSync(answersFile, Buffer.from(fieldNames.map((name) => `${answers[name]}\n`).join(''), 'latin1'));
-    run(tool, ['--answers', answersFile, '--output', pageFile]);
+    run(tool, ['--answers', answersFile, '--output', pageFile, ...extra]);
     return { folder, answersFile, pageFile, remove: () => fs.rmSync(folder, { recursive: true, force: true }) };
 }
 
@@ -96,16 +101,18 @@ function readTsv(text) {
 }
 
 // navisift-page --report for these answers: one prediction per listed browser.
-export function report(tool, answersFile) {
-    const predictions = readTsv(run(tool, ['--answers', answersFile, '--report', '--format', 'tsv']));
+export function report(tool, answersFile, extra = []) {
+    const predictions = readTsv(run(tool, ['--answers', answersFile, '--report', '--format', 'tsv', ...extra]));
     assert.ok(predictions.length > 0, 'the report lists no browser');
     return predictions;
 }
 
-// navisift-page --explain for one visitor, given as its user agent and its appName.
-export function explain(tool, answersFile, userAgent, appName) {
+// navisift-page --explain for one visitor, given as its user agent and its appName (without one,
+// the appName the user agent implies).
+export function explain(tool, answersFile, userAgent, appName, extra = []) {
+    const named = appName === undefined ? [] : ['--app-name', appName];
     const predictions = readTsv(run(tool,
-        ['--answers', answersFile, '--explain', userAgent, '--app-name', appName, '--format', 'tsv']));
+        ['--answers', answersFile, '--explain', userAgent, ...named, '--format', 'tsv', ...extra]));
     assert.equal(predictions.length, 1);
     return predictions[0];
 }
@@ -132,7 +139,10 @@ export function expectedCalls(prediction) {
 //
 // Checks that every prediction agrees with --explain and with the answers, and that every visit
 // saw the page do what was predicted. Returns the number of disagreements.
-export async function checkEverySet(tool, visitAll) {
+//
+// With a modern page, the pages, the report and --explain all take --modern with it.
+export async function checkEverySet(tool, visitAll, modernPage) {
+    const extra = modernPage === undefined ? [] : ['--modern', modernPage];
     let failures = 0;
     const check = (name, body) => {
         try {
@@ -144,14 +154,14 @@ export async function checkEverySet(tool, visitAll) {
     };
     const as8Bit = (text) => decode8Bit(Buffer.from(text, 'latin1'));
     const sets = Object.entries(answerSets).map(([setName, answers]) =>
-        ({ setName, answers, files: writeAnswerSet(tool, answers) }));
+        ({ setName, answers, files: writeAnswerSet(tool, answers, extra) }));
     try {
         const visits = [];
         for (const { setName, answers, files } of sets) {
-            for (const prediction of report(tool, files.answersFile)) {
+            for (const prediction of report(tool, files.answersFile, extra)) {
                 const name = `${setName} answers, ${prediction.browser}`;
                 check(`${name}: --explain agrees with --report`, () => {
-                    const single = explain(tool, files.answersFile, userAgentOf(prediction), prediction.appName);
+                    const single = explain(tool, files.answersFile, userAgentOf(prediction), prediction.appName, extra);
                     assert.deepEqual({ ...single, browser: prediction.browser, source: prediction.source }, prediction);
                     if (prediction.outcome === 'open') {
                         assert.ok(prediction.address.startsWith(as8Bit(`http://${answers.siteAddress}${answers.baseDirectory}`)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -179,5 +180,22 @@ TEST(DetectionPage, AFolderInTheWayIsLeftAlone) {
     EXPECT_EQ(readBytes(folder / "nvoutput.htm" / "inside"), "kept");
 }
 
+// --modern changes the alert line alone: it becomes an open line like the chain's, for the page
+// named, and every other byte stays.
+TEST(DetectionPage, AModernPageTakesTheAlertsPlace) {
+    const std::string alert = "alert('You are Using a Unknown Browser');\r\n";
+    const std::string modernOpen =
+        "open(\"http://www.example.org/authors/jane/today \\\"x\\\".html\",\"content\");\r\n";
+    std::ostringstream plain;
+    writeDetectionPageText(plain, ordinaryAnswers(), ignoreProgress);
+    std::ostringstream modern;
+    writeDetectionPageText(modern, ordinaryAnswers(), ignoreProgress, "today \"x\".html");
+
+    std::string expected = plain.str();
+    const std::size_t at = expected.find(alert);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at, alert.size(), modernOpen);
+    EXPECT_EQ(modern.str(), expected);
+}
 }  // namespace
 }  // namespace generator

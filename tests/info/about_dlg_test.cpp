@@ -82,7 +82,7 @@ TEST_F(AboutDialogTest, OpensTheClipWithTheFocusOnIt) {
 }
 
 // The cells of a clip frame as the animation control shows it, centred on the control.
-std::vector<ui::image::HalfBlock> shownCells(const ui::Canvas& canvas, ui::Rect area) {
+std::vector<ui::image::HalfBlock> shownCells(const ui::CellCanvas& canvas, ui::Rect area) {
     std::vector<ui::image::HalfBlock> cells;
     for (int y = area.y; y < area.bottom(); ++y) {
         for (int x = area.x; x < area.right(); ++x) {
@@ -104,8 +104,8 @@ TEST_F(AboutDialogTest, TheClipLoopsFromTheFirstFrameToTheLastAndRoundAgain) {
         // The screen shows that very frame, in half blocks, filling the control.
         const ui::Rect area = onScreen(animationId);
         const auto expected = ui::image::toHalfBlocks(clip->frameImage(frame), area.size(), {});
-        drawnAsFrame.push_back(shownCells(screen.lastFrame().canvas, area) == expected.blocks &&
-                               screen.lastFrame().canvas.at(area.origin()).ch ==
+        drawnAsFrame.push_back(shownCells(screen.lastScreenful().canvas, area) == expected.blocks &&
+                               screen.lastScreenful().canvas.at(area.origin()).ch ==
                                    ui::image::upperHalfBlock);
     };
     screen.then(look);

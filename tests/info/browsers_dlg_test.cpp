@@ -244,7 +244,7 @@ TEST_F(BrowsersDialogTest, HomeAndEndGoToTheEndsAndTheScrollBarFollows) {
         const std::vector<std::string> rows = textIn(entryArea(rightList));
         Shown now{rows.front(), rows.back()};
         for (int y = list.y; y < list.bottom(); ++y)
-            if (screen.lastFrame().canvas.at({list.right() - 1, y}).ch == U'█')
+            if (screen.lastScreenful().canvas.at({list.right() - 1, y}).ch == U'█')
                 now.thumbRow = y - list.y;
         shown.push_back(now);
     };
@@ -277,7 +277,7 @@ TEST_F(BrowsersDialogTest, TheFocusedListShowsItOnItsScrollBarAndNoEntryLooksSel
     auto everyBackground = [&](ui::Rect area, ui::Color color) {
         for (int y = area.y; y < area.bottom(); ++y)
             for (int x = area.x; x < area.right(); ++x)
-                if (screen.lastFrame().canvas.at({x, y}).bg != color)
+                if (screen.lastScreenful().canvas.at({x, y}).bg != color)
                     return false;
         return true;
     };

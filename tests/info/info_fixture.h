@@ -8,6 +8,7 @@
 #include "res/pictures/built_in_pictures.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/paint/picture_source.h"
 #include "ui/screens/scripted/scripted_screen.h"
 #include "ui/text/cp1252.h"
@@ -38,7 +39,7 @@ class InfoDialogTest : public ::testing::Test {
         for (int y = area.y; y < area.bottom(); ++y) {
             std::u32string row;
             for (int x = area.x; x < area.right(); ++x) {
-                row.push_back(screen.lastFrame().canvas.at({x, y}).ch);
+                row.push_back(screen.lastScreenful().canvas.at({x, y}).ch);
             }
             while (!row.empty() && row.back() == U' ')
                 row.pop_back();

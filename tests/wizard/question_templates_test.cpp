@@ -3,7 +3,7 @@
 #include <string>
 
 #include "res/dialog_templates.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 #include "wizard/question_dialogs.h"
 #include "wizard/question_table.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/wizard/wizard_fixture.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 
 namespace wizard::testing {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/wizard/wizard_fixture.h"
 
 #include "info/about_dlg.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/message_table.h"
-#include "ui/dialog/messages.h"
 
 namespace wizard::testing {
 namespace {

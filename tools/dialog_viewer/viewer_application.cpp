@@ -11,7 +11,7 @@
 #include "res/dialog_templates.h"
 #include "res/pictures/built_in_pictures.h"
 #include "tools/dialog_viewer/viewer_dialog.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 #include "ui/text/cp1252.h"
 #include "wizard/question_dialogs.h"
 #include "wizard/question_table.h"

@@ -4,7 +4,7 @@
 
 #include "tools/pictures/painter.h"
 #include "tools/pictures/palettes.h"
-#include "ui/base/dialog_units.h"
+#include "ui/looks/cells/cell_units.h"
 
 namespace pictures {
 

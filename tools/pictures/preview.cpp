@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
 #include "ui/image/icon.h"
+#include "ui/looks/cells/cell_units.h"
 
 namespace {
 

@@ -2,19 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/dialog/application.h"
-
 namespace ui {
-
-namespace {
-
-Clock::time_point screenNow() {
-    if (Application* app = Application::current())
-        return app->screen().now();
-    return Clock::now();
-}
-
-}  // namespace
 
 MessageResult Animation::onMessage(MessageId message, WParam wParam, LParam lParam) {
     switch (message) {
@@ -38,7 +26,7 @@ MessageResult Animation::onMessage(MessageId message, WParam wParam, LParam lPar
             repeats_ = static_cast<int>(static_cast<std::intptr_t>(wParam));
             frame_ = from_;
             playing_ = true;
-            next_ = screenNow() + clip_->frameDuration;
+            next_ = host().now() + clip_->frameDuration;
             return 1;
         }
         case ACM_STOP:

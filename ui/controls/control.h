@@ -5,21 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "ui/base/accessible_window.h"
+#include "ui/base/clock.h"
+#include "ui/base/dialog_template.h"
 #include "ui/base/event.h"
-#include "ui/dialog/dialog_template.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
+#include "ui/controls/control_host.h"
 #include "ui/paint/painter.h"
-#include "ui/screens/accessible_window.h"
-#include "ui/screens/screen.h"
 
 // The base of every control of a dialog. A control knows its place in the
 // dialog's client area (in the screen's look's units), says what to paint,
-// and takes the input the dialog manager hands on to it. It tells its dialog what happened with a
-// notification code, as WM_COMMAND.
+// and takes the input the dialog manager hands on to it. It tells its host,
+// the dialog, what happened with a notification code.
 
 namespace ui {
-
-class Dialog;
 
 // How a control is to be drawn at this moment.
 struct PaintState {
@@ -30,7 +29,7 @@ struct PaintState {
 
 class Control {
   public:
-    Control(Dialog& dialog, const ControlTemplate& source);
+    Control(ControlHost& host, const ControlTemplate& source);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -102,14 +101,14 @@ class Control {
     // box's tick, a bar's value); a plain label needs nothing.
     virtual void describe(AccessibleControl&) const {}
 
-    Dialog& dialog() const { return dialog_; }
+    ControlHost& host() const { return host_; }
     // The screen's look, which measures the control.
-    const Look& look() const;
+    const Look& look() const { return host_.look(); }
     // WM_COMMAND to the dialog with this control's id.
-    void notify(int code);
+    void notify(int code) { host_.notify(id_, code); }
 
   private:
-    Dialog& dialog_;
+    ControlHost& host_;
     const ControlTemplate& source_;
     int id_;
     ControlKind kind_;
@@ -119,8 +118,5 @@ class Control {
     bool visible_;
     bool enabled_;
 };
-
-// Builds the control that a template row describes.
-std::unique_ptr<Control> makeControl(Dialog& dialog, const ControlTemplate& source);
 
 }  // namespace ui

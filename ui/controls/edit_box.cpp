@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/dialog/application.h"
+#include "ui/controls/clipboard.h"
 
 namespace ui {
 
@@ -75,14 +75,9 @@ bool isControlByte(unsigned char byte) {
     return byte < 0x20 || byte == 0x7F;
 }
 
-void ringBell() {
-    if (Application* app = Application::current())
-        app->screen().bell();
-}
-
 }  // namespace
 
-EditBox::EditBox(Dialog& dialog, const ControlTemplate& source) : Control(dialog, source) {
+EditBox::EditBox(ControlHost& host, const ControlTemplate& source) : Control(host, source) {
     setText({});
 }
 
@@ -119,7 +114,7 @@ bool EditBox::onKey(const KeyEvent& key) {
     if (key.modifiers.alt)
         return false;
     if (key.key == Key::foreignCharacter) {
-        ringBell();  // no field can hold it; it must not vanish without a sign
+        host().bell();  // no field can hold it; it must not vanish without a sign
         return true;
     }
     if ((key.key == Key::character || key.key == Key::space) && !key.modifiers.ctrl) {
@@ -144,7 +139,6 @@ void EditBox::perform(Command command, bool shift) {
         editing_.move(*motion, shift);
         return;
     }
-    Application* app = Application::current();
     switch (command) {
         case Command::deleteBefore:
             editing_.erase(EditText::Deletion::before);
@@ -163,8 +157,7 @@ void EditBox::perform(Command command, bool shift) {
             copySelection();
             break;
         case Command::paste:
-            if (app)
-                paste(app->clipboard().text());
+            paste(host().clipboard().text());
             return;
         case Command::undo:
             if (!editing_.undo(bounds())) {
@@ -179,14 +172,13 @@ void EditBox::perform(Command command, bool shift) {
 }
 
 void EditBox::copySelection() const {
-    Application* app = Application::current();
-    if (app && editing_.hasSelection())
-        app->clipboard().setText(std::string(editing_.selectedText()));
+    if (editing_.hasSelection())
+        host().clipboard().setText(std::string(editing_.selectedText()));
 }
 
 void EditBox::onPaste(const PasteEvent& pasted) {
     if (pasted.refused > 0)
-        ringBell();
+        host().bell();
     paste(pasted.text);
 }
 
@@ -208,8 +200,7 @@ bool EditBox::onMouse(const MouseEvent& mouse, Point at) {
     const std::size_t index = indexAtCell(at.x);
     switch (mouse.action) {
         case MouseAction::press: {
-            Application* app = Application::current();
-            const Clock::time_point now = app ? app->screen().now() : Clock::now();
+            const Clock::time_point now = host().now();
             const bool doubleClick = !mouse.modifiers.shift && lastPress_ && lastPressAt_ == at &&
                                      now - *lastPress_ <= doubleClickTime;
             if (doubleClick) {

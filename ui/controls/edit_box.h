@@ -19,7 +19,7 @@ namespace ui {
 
 class EditBox : public Control {
   public:
-    EditBox(Dialog& dialog, const ControlTemplate& source);
+    EditBox(ControlHost& host, const ControlTemplate& source);
 
     bool canFocus() const override { return isEnabled(); }
     bool wantsCharacters() const override { return true; }

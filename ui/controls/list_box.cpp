@@ -4,8 +4,8 @@
 
 namespace ui {
 
-ListBox::ListBox(Dialog& dialog, const ControlTemplate& source)
-    : Control(dialog, source), capacity_(defaultCapacity()) {}
+ListBox::ListBox(ControlHost& host, const ControlTemplate& source)
+    : Control(host, source), capacity_(defaultCapacity()) {}
 
 std::size_t& ListBox::defaultCapacity() {
     static std::size_t capacity = 32767;

@@ -17,7 +17,7 @@ namespace ui {
 
 class ListBox : public Control {
   public:
-    ListBox(Dialog& dialog, const ControlTemplate& source);
+    ListBox(ControlHost& host, const ControlTemplate& source);
 
     bool canFocus() const override { return isEnabled(); }
 

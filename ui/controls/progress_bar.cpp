@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/dialog/dialog.h"
-#include "ui/dialog/toolkit_observer.h"
-
 namespace ui {
 
 MessageResult ProgressBar::onMessage(MessageId message, WParam wParam, LParam lParam) {
@@ -20,9 +17,7 @@ MessageResult ProgressBar::onMessage(MessageId message, WParam wParam, LParam lP
         const int previous = position_;
         position_ = std::clamp(static_cast<int>(static_cast<std::intptr_t>(wParam)), low_,
                                std::max(low_, high_));
-        Dialog::repaintNow();
-        if (ToolkitObserver* observer = toolkitObserver())
-            observer->progressPainted(dialog(), id(), position_);
+        host().progressMoved(id(), position_);
         return previous;
     }
     return 0;

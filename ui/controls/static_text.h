@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/controls/control.h"
 
 // Static text: left-aligned or centred (SS_CENTER), wrapped at words, a new

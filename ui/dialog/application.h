@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/dialog/clipboard.h"
+#include "ui/controls/clipboard.h"
 #include "ui/dialog/message_table.h"
 #include "ui/screens/screen.h"
 

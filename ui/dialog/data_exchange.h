@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 
 // Data exchange between a dialog's members and its controls, both ways. A
 // dialog lists its members once, in `exchangeData`; the toolkit runs the list

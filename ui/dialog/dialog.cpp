@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/controls/clipboard.h"
+#include "ui/controls/control_factory.h"
 #include "ui/dialog/accessible_requests.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog_description.h"
@@ -48,6 +50,31 @@ Dialog* Dialog::active() {
 
 const Look& Dialog::look() const {
     return screenOf().look();
+}
+
+// ---------------------------------------------------------------------------
+// The host of its controls
+
+void Dialog::notify(int controlId, int code) {
+    command(controlId, code);
+}
+
+Clock::time_point Dialog::now() const {
+    return screenOf().now();
+}
+
+void Dialog::bell() {
+    screenOf().bell();
+}
+
+Clipboard& Dialog::clipboard() {
+    return Application::instance().clipboard();
+}
+
+void Dialog::progressMoved(int controlId, int position) {
+    repaintNow();
+    if (ToolkitObserver* observer = toolkitObserver())
+        observer->progressPainted(*this, controlId, position);
 }
 
 // ---------------------------------------------------------------------------
@@ -406,7 +433,7 @@ void Dialog::paintWindow(Painter& painter) {
         if (c->isVisible())
             c->paint(painter, paintStateOf(*c));
     // Pixels of the client area as the template's units give them.
-    const Size pixels{template_.rect.width * 3 / 2, template_.rect.height * 13 / 8};
+    const Size pixels = units::pixelsFromUnits({template_.rect.width, template_.rect.height});
     paintTarget_ = {&painter, {0, 0, client.width, client.height}, pixels};
     Message paint{WM_PAINT};
     deliver(paint);

@@ -60,14 +60,15 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/base/dialog_template.h"
 #include "ui/base/event.h"
 #include "ui/base/icon.h"
+#include "ui/base/messages.h"
 #include "ui/controls/control.h"
+#include "ui/controls/control_host.h"
 #include "ui/dialog/data_exchange.h"
 #include "ui/dialog/dialog_mouse.h"
-#include "ui/dialog/dialog_template.h"
 #include "ui/dialog/message_table.h"
-#include "ui/dialog/messages.h"
 #include "ui/dialog/system_menu.h"
 #include "ui/dialog/window_frame.h"
 #include "ui/screens/shown_window.h"
@@ -76,7 +77,7 @@ namespace ui {
 
 enum class MessageBoxIcon { none, exclamation, stop, information };
 
-class Dialog {
+class Dialog : public ControlHost {
   public:
     // No owner given: the most recently active dialog (the innermost running
     // one) owns the new dialog.
@@ -127,7 +128,7 @@ class Dialog {
     void restore() { frame_.restore(); }
 
     // How the screen measures: the units of every rectangle below.
-    const Look& look() const;
+    const Look& look() const override;
     // The window on the screen, its frame included, and its client area.
     Rect windowRect() const { return frame_.rect(); }
     Rect clientRect() const;
@@ -165,6 +166,13 @@ class Dialog {
     // The windows this dialog shows now: its window or its minimised tile,
     // and its open system menu.
     void addShownWindows(std::vector<ShownWindow>& windows);
+
+    // What its controls ask of it.
+    void notify(int controlId, int code) override;
+    Clock::time_point now() const override;
+    void bell() override;
+    Clipboard& clipboard() override;
+    void progressMoved(int controlId, int position) override;
 
   protected:
     // Called once the controls hold their data. True: the focus goes to the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/accessible_window.h"
+#include "ui/base/accessible_window.h"
 
 // What a running dialog and its open system menu offer a screen reader, read
 // from their state as it stands: the same facts the dialog paints.

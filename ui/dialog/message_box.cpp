@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/dialog/application.h"
-#include "ui/looks/cells/cell_look.h"
 #include "ui/text/text_layout.h"
 
 namespace ui {
@@ -12,6 +11,9 @@ namespace {
 
 constexpr int widestLine = 60;   // average letters of text before a box wraps
 constexpr int buttonWidth = 10;  // characters
+// The box is laid out on a grid of character rooms, in dialog units.
+constexpr int column = 3;
+constexpr int row = 8;
 
 std::string_view iconGlyphs(MessageBoxIcon icon) {
     switch (icon) {
@@ -27,11 +29,9 @@ std::string_view iconGlyphs(MessageBoxIcon icon) {
     return "";
 }
 
-// The look of the screen the box will show on (cells where there is none yet).
+// The look of the screen the box will show on.
 const Look& screenLook() {
-    static const CellLook cells;
-    Application* app = Application::current();
-    return app ? app->screen().look() : cells;
+    return Application::instance().screen().look();
 }
 
 // As wide as so many letters of average width, as the look measures them:
@@ -42,8 +42,7 @@ int widthOfAverageLetters(const Look& look, int letters) {
 }
 
 std::string titleCaption() {
-    Application* app = Application::current();
-    return app ? app->title() : std::string();
+    return Application::instance().title();
 }
 
 }  // namespace
@@ -53,8 +52,6 @@ std::string titleCaption() {
 // it, so that it fits the text in cells and in pixels alike.
 MessageBoxLayout::MessageBoxLayout(std::string_view text, MessageBoxIcon icon)
     : text(text), caption(titleCaption()), icon(icon) {
-    constexpr int column = units::unitsPerColumn;
-    constexpr int row = units::unitsPerRow;
     const Look& look = screenLook();
     // Message boxes show ampersands as typed.
     const int wrapWidth = widthOfAverageLetters(look, widestLine);

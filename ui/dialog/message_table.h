@@ -5,7 +5,7 @@
 
 #include "ui/base/geometry.h"
 #include "ui/base/icon.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 
 // A dialog's message table: rows of (message, notification code, control id,
 // handler), looked up in order. The code and the id only count for WM_COMMAND

@@ -4,7 +4,7 @@
 
 #include "ui/base/geometry.h"
 #include "ui/base/icon.h"
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 #include "ui/paint/painter.h"
 
 // The device context of a dialog's WM_PAINT: begin painting when it is made,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/dialog/messages.h"
+#include "ui/base/messages.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/base/dialog_template.h"
 #include "ui/base/icon.h"
-#include "ui/dialog/dialog_template.h"
 #include "ui/dialog/system_menu.h"
 #include "ui/paint/painter.h"
 

@@ -10,5 +10,8 @@ struct Appearance {
 };
 
 Appearance& appearance();
+// Draws with another program image's appearance from now on (the window module's, with
+// the program's that loaded it).
+void shareAppearance(Appearance& appearance);
 
 }  // namespace ui

@@ -28,11 +28,12 @@ class PictureSource {
     // its frame fills the frame's cells exactly.
     virtual std::optional<Size> bitmapPixels(int /*resource*/) const { return std::nullopt; }
     // Each paint returns false when it cannot paint; the placeholder is drawn then.
-    virtual bool paintBitmap(int /*resource*/, Canvas&, Rect /*cells*/) const { return false; }
-    virtual bool paintIcon(int /*resource*/, Canvas&, Rect /*cells*/) const { return false; }
+    virtual bool paintBitmap(int /*resource*/, CellCanvas&, Rect /*cells*/) const { return false; }
+    virtual bool paintIcon(int /*resource*/, CellCanvas&, Rect /*cells*/) const { return false; }
     // A clip the animation control can play, if the resource holds one.
     virtual std::optional<ClipInfo> openClip(int /*resource*/) const { return std::nullopt; }
-    virtual bool paintClipFrame(int /*resource*/, int /*frame*/, Canvas&, Rect /*cells*/) const {
+    virtual bool paintClipFrame(int /*resource*/, int /*frame*/, CellCanvas&,
+                                Rect /*cells*/) const {
         return false;
     }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screens/accessible_window.h"
+#include "ui/base/accessible_window.h"
 
 // What changed in a window between two of its descriptions, as a screen
 // reader hears of it, in the order it expects: the focus leaving, each

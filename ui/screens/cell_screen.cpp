@@ -10,20 +10,22 @@ void CellScreen::present(std::span<const ShownWindow> windows) {
     present(compose(size(), windows, look_));
 }
 
-Frame CellScreen::compose(Size size, std::span<const ShownWindow> windows, const CellLook& look) {
-    Frame frame{Canvas(size), std::nullopt, Rect{}};
-    CellPainter painter(frame.canvas, look);
-    painter.fillDesktop(frame.canvas.bounds());
+Screenful CellScreen::compose(Size size, std::span<const ShownWindow> windows,
+                              const CellLook& look) {
+    Screenful screenful{CellCanvas(size), std::nullopt, Rect{}};
+    CellPainter painter(screenful.canvas, look);
+    painter.fillDesktop(screenful.canvas.bounds());
     for (const ShownWindow& window : windows) {
         painter.setOrigin(window.rect.origin());
-        painter.setClip(window.rect.intersected(frame.canvas.bounds()));
+        painter.setClip(window.rect.intersected(screenful.canvas.bounds()));
         if (window.paint)
             window.paint(painter);
-        frame.windows = frame.windows.united(window.rect);
+        screenful.windows = screenful.windows.united(window.rect);
         if (window.takesInput && window.caret)
-            frame.caret = Point{window.rect.x + window.caret->x, window.rect.y + window.caret->y};
+            screenful.caret =
+                Point{window.rect.x + window.caret->x, window.rect.y + window.caret->y};
     }
-    return frame;
+    return screenful;
 }
 
 }  // namespace ui

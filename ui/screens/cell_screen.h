@@ -8,7 +8,7 @@
 #include "ui/screens/screen.h"
 
 // A screen of cells: the terminal, and the scripted screen of the tests. It
-// composes the windows it is given into one Frame, the desktop beneath them,
+// composes the windows it is given into one Screenful, the desktop beneath them,
 // and presents that.
 
 namespace ui {
@@ -25,14 +25,14 @@ class CellScreen : public Screen {
     // Fills the desktop, paints each window at its place, bottom first, and
     // puts the caret where the window that takes input has it.
     void present(std::span<const ShownWindow> windows) override;
-    // Shows a finished frame.
-    virtual void present(const Frame& frame) = 0;
+    // Shows a finished screenful.
+    virtual void present(const Screenful& screenful) = 0;
 
     // How many cells a Windows-1252 text takes; bounds what an edit field shows.
     virtual int textWidth(std::string_view text) const { return static_cast<int>(text.size()); }
 
-    // The frame the windows make on a canvas of this size.
-    static Frame compose(Size size, std::span<const ShownWindow> windows, const CellLook& look);
+    // The screenful the windows make on a canvas of this size.
+    static Screenful compose(Size size, std::span<const ShownWindow> windows, const CellLook& look);
 
   private:
     CellLook look_;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <span>
 #include <string_view>
 
+#include "ui/base/clock.h"
 #include "ui/base/event.h"
 #include "ui/screens/shown_window.h"
 
@@ -14,8 +14,6 @@
 // (both are cell screens, ui/cell_screen.h).
 
 namespace ui {
-
-using Clock = std::chrono::steady_clock;
 
 class Look;
 
@@ -28,7 +26,7 @@ class Screen {
 
     // Shows the windows, bottom first. Called after every change, also from
     // inside a handler that has not returned yet (a progress bar moving). A
-    // cell screen composes them into one Frame; a desktop screen gives each
+    // cell screen composes them into one Screenful; a desktop screen gives each
     // its own window.
     virtual void present(std::span<const ShownWindow> windows) = 0;
 

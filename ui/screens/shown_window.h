@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "ui/base/accessible_window.h"
 #include "ui/base/geometry.h"
 #include "ui/base/icon.h"
-#include "ui/screens/accessible_window.h"
 
 // One top-level window as the toolkit hands it to a screen: a dialog, a
 // message box, the popup of a system menu, or a minimised dialog's tile. A

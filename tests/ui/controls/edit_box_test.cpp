@@ -322,7 +322,7 @@ TEST_F(EditBoxTest, TheSelectionShowsReversedWhileTheFieldHasTheFocus) {
     const auto shown = [&] {
         std::string cells;
         for (int x = 0; x < 5; ++x) {
-            const ui::Cell& cell = screen.lastFrame().canvas.at(dialog.fieldCell(x));
+            const ui::Cell& cell = screen.lastScreenful().canvas.at(dialog.fieldCell(x));
             const char c = static_cast<char>(cell.ch);
             cells += ui::hasStyle(cell.style, ui::CellStyle::reverse) ? std::string{'[', c, ']'}
                                                                       : std::string{c};
@@ -482,8 +482,8 @@ TEST_F(EditBoxTest, AFieldThatScrollsKeepsTheTextUpToTheCaretInView) {
         std::string cells;
         for (int x = 0; x < r.width; ++x)
             cells += static_cast<char>(
-                screen.lastFrame().canvas.at({client.x + r.x + x, client.y + r.y}).ch);
-        return std::pair{cells, screen.lastFrame().caret->x - client.x - r.x};
+                screen.lastScreenful().canvas.at({client.x + r.x + x, client.y + r.y}).ch);
+        return std::pair{cells, screen.lastScreenful().caret->x - client.x - r.x};
     };
     screen.type("abcdefghijklmno")
         .then([&] {

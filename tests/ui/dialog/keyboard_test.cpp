@@ -102,7 +102,7 @@ TEST_F(KeyboardTest, TheDefaultLookFollowsTheFocusAmongPushButtons) {
         // A default button shows its brackets at its left edge.
         const ui::Rect client = dialog.clientRect();
         const ui::Rect r = dialog.control(id)->rect().translated(client.x, client.y);
-        return screen.lastFrame().canvas.at(r.origin()).ch == U'[';
+        return screen.lastScreenful().canvas.at(r.origin()).ch == U'[';
     };
     screen
         .then([&] {

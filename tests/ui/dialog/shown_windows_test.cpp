@@ -1,5 +1,5 @@
 // The windows the toolkit hands a screen, and how a cell screen composes
-// them into one frame: bottom first, each cut to its own place, the caret
+// them into one screenful: bottom first, each cut to its own place, the caret
 // from the window that takes input.
 
 #include <gtest/gtest.h>
@@ -34,8 +34,8 @@ TEST(ComposingWindows, LaterWindowsCoverEarlierOnesAndEachStaysInItsPlace) {
         lettered('a', {2, 1, 6, 3}, false, ui::Point{1, 0}),
         lettered('b', {5, 1, 6, 3}, true, ui::Point{2, 1}),
     };
-    const ui::Frame frame = ui::CellScreen::compose({20, 8}, windows, look);
-    const ui::Canvas& canvas = frame.canvas;
+    const ui::Screenful screenful = ui::CellScreen::compose({20, 8}, windows, look);
+    const ui::CellCanvas& canvas = screenful.canvas;
 
     EXPECT_EQ(canvas.at({2, 1}).ch, U'a');
     EXPECT_EQ(canvas.at({4, 1}).ch, U'a');
@@ -47,9 +47,9 @@ TEST(ComposingWindows, LaterWindowsCoverEarlierOnesAndEachStaysInItsPlace) {
          {ui::Point{1, 1}, ui::Point{2, 0}, ui::Point{11, 1}, ui::Point{5, 4}, ui::Point{0, 0}})
         EXPECT_EQ(canvas.at(outside).bg, ui::palette::desktop) << outside.x << "," << outside.y;
 
-    EXPECT_EQ(frame.windows, (ui::Rect{2, 1, 9, 3}));
+    EXPECT_EQ(screenful.windows, (ui::Rect{2, 1, 9, 3}));
     // The caret of the window that takes input, moved to its place.
-    EXPECT_EQ(frame.caret, (ui::Point{7, 2}));
+    EXPECT_EQ(screenful.caret, (ui::Point{7, 2}));
 }
 
 TEST(ComposingWindows, ACaretOfAWindowThatTakesNoInputIsNotShown) {
@@ -96,8 +96,8 @@ TEST_F(ShownWindowsTest, TheOpenSystemMenuIsAWindowOverItsDialog) {
             EXPECT_EQ(menu.x, dialog.systemMenuBox().x);
             EXPECT_EQ(menu.y, dialog.systemMenuBox().bottom());
             EXPECT_TRUE(dialog.windowRect().contains(menu.origin()));
-            EXPECT_EQ(screen.lastFrame().canvas.at(menu.origin()).ch, U'┌');
-            EXPECT_EQ(screen.lastFrame().caret, std::nullopt);  // the menu has the keys
+            EXPECT_EQ(screen.lastScreenful().canvas.at(menu.origin()).ch, U'┌');
+            EXPECT_EQ(screen.lastScreenful().caret, std::nullopt);  // the menu has the keys
         })
         .key(Key::escape)
         .then([&] { EXPECT_EQ(screen.lastWindows().size(), 1u); })
@@ -121,7 +121,7 @@ TEST_F(ShownWindowsTest, OnlyTheInnermostDialogTakesInputAndHasTheCaret) {
             const ui::Rect box = windows[1].rect;
             const ui::Point caret = *windows[1].caret;
             EXPECT_TRUE((ui::Rect{0, 0, box.width, box.height}.contains(caret)));
-            EXPECT_EQ(screen.lastFrame().caret, (ui::Point{box.x + caret.x, box.y + caret.y}));
+            EXPECT_EQ(screen.lastScreenful().caret, (ui::Point{box.x + caret.x, box.y + caret.y}));
         })
         .key(Key::enter)
         .key(Key::escape);
@@ -149,7 +149,7 @@ TEST_F(ShownWindowsTest, TheMainWindowCarriesItsIconAndMinimisesToATile) {
             ASSERT_EQ(windows.size(), 1u);
             EXPECT_EQ(windows[0].kind, WindowKind::minimizedTile);
             EXPECT_TRUE(windows[0].minimized);
-            EXPECT_EQ(windows[0].rect, screen.lastFrame().windows);
+            EXPECT_EQ(windows[0].rect, screen.lastScreenful().windows);
             EXPECT_FALSE(windows[0].caret.has_value());
         })
         .key(Key::enter)

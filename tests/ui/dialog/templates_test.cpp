@@ -7,6 +7,7 @@
 
 #include "tests/ui/dialog/toolkit_fixture.h"
 #include "ui/controls/static_text.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/text/text_layout.h"
 
 namespace {

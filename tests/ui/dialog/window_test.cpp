@@ -140,7 +140,7 @@ TEST_F(WindowTest, MinimisedTheDialogPaintsItsIconCentredAndRestores) {
 }
 
 // A terminal smaller than the layout shows just the part the windows cover, so
-// every frame must say where they stand: the message box inside its owner, a
+// every screenful must say where they stand: the message box inside its owner, a
 // minimised tile instead of its window, the tile's system menu rising above it.
 TEST_F(WindowTest, EachFrameSaysWhereItsWindowsStand) {
     IconDialog dialog;
@@ -148,16 +148,16 @@ TEST_F(WindowTest, EachFrameSaysWhereItsWindowsStand) {
     ui::Rect withBox;
     ui::Rect tile;
     ui::Rect tileWithMenu;
-    screen.then([&] { window = screen.lastFrame().windows; })
+    screen.then([&] { window = screen.lastScreenful().windows; })
         .then([&] { dialog.messageBox("File Saved"); })
-        .then([&] { withBox = screen.lastFrame().windows; })
+        .then([&] { withBox = screen.lastScreenful().windows; })
         .key(Key::enter)
         .clickMinimizeBox()
-        .then([&] { tile = screen.lastFrame().windows; })
+        .then([&] { tile = screen.lastScreenful().windows; })
         .key(Key::space, {false, false, true})
         .then([&] {
             ASSERT_TRUE(dialog.isSystemMenuOpen());
-            tileWithMenu = screen.lastFrame().windows;
+            tileWithMenu = screen.lastScreenful().windows;
         })
         .key(Key::escape)
         .key(Key::enter)
@@ -286,7 +286,7 @@ TEST_F(WindowTest, AfterAResizeEveryWindowIsCentredAgain) {
     outer.runModal();
     EXPECT_EQ(before, (ui::Rect{(80 - 67) / 2, (24 - 20) / 2, 67, 20}));
     EXPECT_EQ(after, (ui::Rect{(100 - 67) / 2, (30 - 20) / 2, 67, 20}));
-    EXPECT_EQ(screen.lastFrame().canvas.size(), (ui::Size{100, 30}));
+    EXPECT_EQ(screen.lastScreenful().canvas.size(), (ui::Size{100, 30}));
 }
 
 // A desktop's window manager moved the window: what opens over it opens where it now stands.
@@ -447,7 +447,7 @@ class ProgressDialog : public ui::Dialog {
             const ui::Rect r = control(1005)->rect().translated(clientRect().x, clientRect().y);
             std::u32string row;
             for (int x = r.x; x < r.right(); ++x)
-                row.push_back(screen->lastFrame().canvas.at({x, r.y}).ch);
+                row.push_back(screen->lastScreenful().canvas.at({x, r.y}).ch);
             barRows.push_back(std::string(row.begin(), row.end()) == std::string(row.size(), ' ')
                                   ? "empty"
                                   : std::to_string(std::count(row.begin(), row.end(), U'█')));
@@ -480,7 +480,7 @@ TEST_F(WindowTest, TheThreeDimensionalLookRaisesTheButtons) {
                 const ui::Rect r = dialog.control(ui::IDOK)->rect().translated(
                     dialog.clientRect().x, dialog.clientRect().y);
                 for (int x = r.x; x < r.right(); ++x)
-                    belowNext.push_back(screen.lastFrame().canvas.at({x, r.y + 1}).ch);
+                    belowNext.push_back(screen.lastScreenful().canvas.at({x, r.y + 1}).ch);
             })
             .key(Key::escape);
         dialog.runModal();
@@ -509,7 +509,7 @@ TEST_F(WindowTest, AMessageBoxIsDrawnCentredOverItsOwner) {
             for (int y = box.y; y < box.bottom(); ++y) {
                 std::u32string row;
                 for (int x = box.x; x < box.right(); ++x)
-                    row.push_back(screen.lastFrame().canvas.at({x, y}).ch);
+                    row.push_back(screen.lastScreenful().canvas.at({x, y}).ch);
                 drawn.push_back(ui::cp1252::toUtf8(row));
             }
         })

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "res/pictures/pictures.h"
-#include "ui/base/dialog_units.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/half_blocks.h"
+#include "ui/looks/cells/cell_units.h"
 
 namespace {
 

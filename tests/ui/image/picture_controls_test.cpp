@@ -16,6 +16,7 @@
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
 #include "ui/image/icon.h"
+#include "ui/looks/cells/cell_units.h"
 #include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
@@ -48,7 +49,7 @@ class PictureControlTest : public ::testing::Test {
         std::vector<ui::image::HalfBlock> cells;
         for (int y = area.y; y < area.bottom(); ++y) {
             for (int x = area.x; x < area.right(); ++x) {
-                const ui::Cell& cell = screen.lastFrame().canvas.at({x, y});
+                const ui::Cell& cell = screen.lastScreenful().canvas.at({x, y});
                 EXPECT_EQ(cell.ch, ui::image::upperHalfBlock) << x << "," << y;
                 cells.push_back({cell.fg, cell.bg});
             }
@@ -79,7 +80,7 @@ TEST_F(PictureControlTest, TheIconShowsItsStandardImageOverTheDialogFace) {
         EXPECT_TRUE(picture.isIcon());
         EXPECT_EQ(onScreen.size(), ui::units::pictureCells(32, 32));
         // Where the icon is transparent, the dialog's face shows through.
-        const ui::Color face = screen.lastFrame().canvas.at({onScreen.x - 1, onScreen.y}).bg;
+        const ui::Color face = screen.lastScreenful().canvas.at({onScreen.x - 1, onScreen.y}).bg;
         const auto expected = ui::image::toHalfBlocks(*icon, onScreen.size(), face);
         EXPECT_EQ(shown(onScreen), expected.blocks);
         EXPECT_EQ(expected.at(0, 0).top, face);
@@ -94,8 +95,8 @@ using ui::image::HalfBlock;
 
 constexpr ui::Color paper{1, 2, 3};
 
-ui::Canvas blankCanvas(ui::Size size) {
-    return ui::Canvas(size, ui::Cell{U'.', paper, paper});
+ui::CellCanvas blankCanvas(ui::Size size) {
+    return ui::CellCanvas(size, ui::Cell{U'.', paper, paper});
 }
 
 TEST(BuiltInPictures, PaintTheClipCentredAtItsOwnSizeNeverStretched) {
@@ -116,7 +117,7 @@ TEST(BuiltInPictures, PaintTheClipCentredAtItsOwnSizeNeverStretched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ui::Canvas canvas = blankCanvas({50, 12});
+        ui::CellCanvas canvas = blankCanvas({50, 12});
         ASSERT_TRUE(pictures.paintClipFrame(202, 2, canvas, c.area));
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 50; ++x) {
@@ -137,8 +138,8 @@ TEST(BuiltInPictures, PaintTheClipCentredAtItsOwnSizeNeverStretched) {
 
 TEST(BuiltInPictures, PaintNothingForWhatTheyDoNotHold) {
     const res::BuiltInPictures pictures;
-    ui::Canvas canvas = blankCanvas({10, 4});
-    const ui::Canvas untouched = canvas;
+    ui::CellCanvas canvas = blankCanvas({10, 4});
+    const ui::CellCanvas untouched = canvas;
     EXPECT_FALSE(pictures.paintBitmap(216, canvas, {0, 0, 5, 2}));
     EXPECT_FALSE(pictures.paintIcon(129, canvas, {0, 0, 5, 2}));
     EXPECT_FALSE(pictures.openClip(203).has_value());
@@ -184,7 +185,7 @@ TEST(BuiltInPictures, ScaleABitmapAtRunTimeToASizeNotRenderedBefore) {
     const auto splash = ui::image::readBitmapFile(res::bitmap(215));
     ASSERT_TRUE(splash);
     const ui::Rect area{1, 1, 20, 4};
-    ui::Canvas canvas = blankCanvas({22, 6});
+    ui::CellCanvas canvas = blankCanvas({22, 6});
     ASSERT_TRUE(pictures.paintBitmap(215, canvas, area));
     const auto expected = ui::image::toHalfBlocks(*splash, area.size(), {});
     for (int y = 0; y < area.height; ++y)

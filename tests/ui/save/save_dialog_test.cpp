@@ -24,14 +24,14 @@ const std::string thirteenLines =
     "www.example.com\n/\n_self\nn2.html\nn3.html\nn4.html\nn45.html\nie3.html\nie4.html\n"
     "ie5.html\naol3.html\naol4.html\nwebtv.html\n";
 
-// The scripted screen, which can also act while the page is being written: at the first frame
+// The scripted screen, which can also act while the page is being written: at the first screenful
 // after the bar reached 50, the answers have long been read and the page is not finished yet.
 class SaveScreen : public ui::ScriptedScreen {
   public:
     std::function<void()> whileThePageIsWritten;
 
-    void present(const ui::Frame& frame) override {
-        ui::ScriptedScreen::present(frame);
+    void present(const ui::Screenful& screenful) override {
+        ui::ScriptedScreen::present(screenful);
         if (whileThePageIsWritten && !progressPositions().empty() &&
             progressPositions().back() == 50) {
             std::exchange(whileThePageIsWritten, nullptr)();

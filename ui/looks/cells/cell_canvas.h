@@ -8,7 +8,7 @@
 #include "ui/base/geometry.h"
 
 // The grid of cells that the toolkit paints a whole screen into. Screens only
-// present a finished Frame; nothing below this line knows about terminals.
+// present a finished Screenful; nothing below this line knows about terminals.
 
 namespace ui {
 
@@ -33,10 +33,10 @@ struct Cell {
     friend constexpr bool operator==(const Cell&, const Cell&) = default;
 };
 
-class Canvas {
+class CellCanvas {
   public:
-    Canvas() = default;
-    explicit Canvas(Size size, Cell blank = {});
+    CellCanvas() = default;
+    explicit CellCanvas(Size size, Cell blank = {});
 
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
@@ -51,12 +51,12 @@ class Canvas {
 
     void fill(Rect area, const Cell& cell);
     // A copy of one part of the canvas; cells outside the canvas come out blank.
-    Canvas part(Rect area) const;
+    CellCanvas part(Rect area) const;
     // Writes Unicode text from p onwards, one code point per cell, in the given colours.
     void text(Point p, std::u32string_view text, Color fg, Color bg,
               CellStyle style = CellStyle::plain);
 
-    friend bool operator==(const Canvas&, const Canvas&) = default;
+    friend bool operator==(const CellCanvas&, const CellCanvas&) = default;
 
   private:
     Size size_;
@@ -67,8 +67,8 @@ class Canvas {
 // What a screen shows: the cells, where the text caret blinks, if anywhere, and
 // the part of the canvas the windows cover (empty: none is shown). A screen
 // too small for the whole canvas can still show that part.
-struct Frame {
-    Canvas canvas;
+struct Screenful {
+    CellCanvas canvas;
     std::optional<Point> caret;
     Rect windows;
 };

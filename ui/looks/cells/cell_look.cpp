@@ -1,4 +1,5 @@
 #include "ui/looks/cells/cell_look.h"
+#include "ui/looks/cells/cell_units.h"
 
 #include <algorithm>
 

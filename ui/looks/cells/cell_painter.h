@@ -12,7 +12,7 @@ namespace ui {
 
 class CellPainter final : public Painter {
   public:
-    CellPainter(Canvas& canvas, const CellLook& look) : canvas_(canvas), look_(look) {}
+    CellPainter(CellCanvas& canvas, const CellLook& look) : canvas_(canvas), look_(look) {}
 
     const Look& look() const override { return look_; }
 
@@ -50,7 +50,7 @@ class CellPainter final : public Painter {
     template <class Paint>
     void clipped(Rect area, Paint paint);
 
-    Canvas& canvas_;
+    CellCanvas& canvas_;
     const CellLook& look_;
     Point origin_;
 };

@@ -6,7 +6,7 @@
 namespace ui {
 
 ScriptedScreen::ScriptedScreen(Size size)
-    : size_(size), frame_{Canvas(size), std::nullopt, Rect{}} {
+    : size_(size), screenful_{CellCanvas(size), std::nullopt, Rect{}} {
     setToolkitObserver(this);
 }
 
@@ -20,7 +20,7 @@ ScriptedScreen::ScriptedScreen(const std::optional<PixelLookSetup>& pixels)
       pixelLook_(pixels ? pixels->look : nullptr),
       pixelPainterFor_(pixels ? pixels->painterFor : PixelPainterFactory{}) {
     if (!pixelLook_)
-        frame_ = Frame{Canvas(size_), std::nullopt, Rect{}};
+        screenful_ = Screenful{CellCanvas(size_), std::nullopt, Rect{}};
     setToolkitObserver(this);
 }
 
@@ -233,8 +233,8 @@ void ScriptedScreen::present(std::span<const ShownWindow> windows) {
     ++presents_;
 }
 
-void ScriptedScreen::present(const Frame& frame) {
-    frame_ = frame;
+void ScriptedScreen::present(const Screenful& screenful) {
+    screenful_ = screenful;
     ++presents_;
 }
 
@@ -311,7 +311,7 @@ std::string ScriptedScreen::controlText(int id) const {
 
 std::vector<std::string> ScriptedScreen::lines() const {
     std::vector<std::string> out;
-    const Canvas& canvas = frame_.canvas;
+    const CellCanvas& canvas = screenful_.canvas;
     for (int y = 0; y < canvas.size().height; ++y) {
         std::u32string row;
         for (int x = 0; x < canvas.size().width; ++x)

@@ -61,7 +61,7 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     explicit ScriptedScreen(Size size = {80, 24});
     // Dialogs measured and drawn by another look, the pixel look: each
     // present paints the windows into one picture of a desktop of `size`
-    // pixels, and no frame of cells is made.
+    // pixels, and no screenful of cells is made.
     ScriptedScreen(Size size, const Look& look, PixelPainterFactory painterFor);
     struct PixelLookSetup {
         Size size;
@@ -106,7 +106,7 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     const Look& look() const override { return pixelLook_ ? *pixelLook_ : CellScreen::look(); }
     Size size() const override { return size_; }
     void present(std::span<const ShownWindow> windows) override;
-    void present(const Frame& frame) override;
+    void present(const Screenful& screenful) override;
     std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
     Clock::time_point now() const override { return now_; }
     int textWidth(std::string_view text) const override;
@@ -141,13 +141,13 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     Control* control(int id) const;  // of the active dialog
     std::string controlText(int id) const;
 
-    // The last frame presented, as plain text (UTF-8), one string per row.
+    // The last screenful presented, as plain text (UTF-8), one string per row.
     std::vector<std::string> lines() const;
     std::string drawing() const;  // the lines joined with '\n'
-    const Frame& lastFrame() const { return frame_; }
+    const Screenful& lastScreenful() const { return screenful_; }
     // With the pixel look: the desktop as the last present showed it.
     const PixelCanvas& lastPicture() const { return picture_; }
-    // The windows of the last frame, bottom first.
+    // The windows of the last screenful, bottom first.
     const std::vector<RecordedWindow>& lastWindows() const { return windows_; }
 
   private:
@@ -162,7 +162,7 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     Size size_;
     const Look* pixelLook_ = nullptr;
     PixelPainterFactory pixelPainterFor_;
-    Frame frame_;
+    Screenful screenful_;
     PixelCanvas picture_;
     std::vector<RecordedWindow> windows_;
     Clock::time_point now_{};

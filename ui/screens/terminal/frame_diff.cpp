@@ -2,7 +2,7 @@
 
 namespace ui::terminal {
 
-std::vector<CellRun> changedRuns(const Canvas& shown, const Canvas& next) {
+std::vector<CellRun> changedRuns(const CellCanvas& shown, const CellCanvas& next) {
     const Size size = next.size();
     std::vector<CellRun> runs;
     if (shown.size() != size) {

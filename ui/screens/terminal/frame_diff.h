@@ -18,6 +18,6 @@ struct CellRun {
 // The changed runs between what the terminal shows and the next canvas. When
 // the sizes differ nothing shown can be trusted, so every row of the next
 // canvas is one run.
-std::vector<CellRun> changedRuns(const Canvas& shown, const Canvas& next);
+std::vector<CellRun> changedRuns(const CellCanvas& shown, const CellCanvas& next);
 
 }  // namespace ui::terminal

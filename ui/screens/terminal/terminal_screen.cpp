@@ -66,7 +66,7 @@ attr_t cursesAttributes(Attribute attributes) {
 }
 
 // Every dialog is laid out to fit a terminal of this size. A smaller terminal
-// is still given frames of this size, and shows the part its windows cover.
+// is still given screenfuls of this size, and shows the part its windows cover.
 constexpr Size smallestLayout{80, 24};
 
 int millisecondsUntil(Clock::time_point deadline) {
@@ -77,7 +77,7 @@ int millisecondsUntil(Clock::time_point deadline) {
 }
 
 // Bytes for the terminal beside what curses sends; curses has sent all of
-// its own by the time a frame is shown.
+// its own by the time a screenful is shown.
 void writeToTerminal(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
@@ -130,24 +130,24 @@ void TerminalScreen::chooseBaseColours() {
     clearok(curscr, TRUE);  // what the terminal shows was cleared in the old pair 0
 }
 
-void TerminalScreen::present(const Frame& frame) {
-    frame_ = frame;
+void TerminalScreen::present(const Screenful& screenful) {
+    screenful_ = screenful;
     draw();
 }
 
 void TerminalScreen::draw() {
     const std::optional<Rect> viewport =
-        viewportOf(frame_.canvas.size(), frame_.windows, terminalSize());
+        viewportOf(screenful_.canvas.size(), screenful_.windows, terminalSize());
     if (!viewport) {
-        drawNotice(neededArea(frame_.canvas.size(), frame_.windows).size());
+        drawNotice(neededArea(screenful_.canvas.size(), screenful_.windows).size());
         return;
     }
-    Canvas next = frame_.canvas.part(*viewport);
+    CellCanvas next = screenful_.canvas.part(*viewport);
     if (tooSmall_ || shown_.size() != next.size()) {
         tooSmall_ = false;
         wbkgdset(stdscr, ' ');  // the notice's colours must not reach the cells in pair 0
         werase(stdscr);
-        shown_ = Canvas();
+        shown_ = CellCanvas();
     }
     for (const CellRun& run : changedRuns(shown_, next))
         for (int x = run.start.x; x < run.start.x + run.length; ++x)
@@ -155,9 +155,9 @@ void TerminalScreen::draw() {
     shown_ = std::move(next);
     shownFrom_ = viewport->origin();
 
-    const Point caret = frame_.caret
-                            ? Point{frame_.caret->x - shownFrom_.x, frame_.caret->y - shownFrom_.y}
-                            : Point{-1, -1};
+    const Point caret = screenful_.caret ? Point{screenful_.caret->x - shownFrom_.x,
+                                                 screenful_.caret->y - shownFrom_.y}
+                                         : Point{-1, -1};
     if (shown_.bounds().contains(caret)) {
         wmove(stdscr, caret.y, caret.x);
         curs_set(1);
@@ -170,7 +170,7 @@ void TerminalScreen::draw() {
 
 void TerminalScreen::drawNotice(Size needed) {
     tooSmall_ = true;
-    shown_ = Canvas();
+    shown_ = CellCanvas();
     const Size terminal = terminalSize();
     const std::vector<std::string> lines = tooSmallNoticeLines(needed, terminal);
     wbkgdset(stdscr, ' ' | static_cast<chtype>(COLOR_PAIR(noticePair_)));
@@ -223,7 +223,7 @@ std::optional<Event> TerminalScreen::waitForEvent(std::optional<Clock::time_poin
     for (;;) {
         if (session_->takeRedrawRequest()) {
             clearok(curscr, TRUE);
-            shown_ = Canvas();
+            shown_ = CellCanvas();
             draw();
         }
         while (auto event = decoder_.takeEvent()) {
@@ -297,7 +297,7 @@ void TerminalScreen::waitForTheTerminal() {
 void TerminalScreen::onResize() {
     // Whatever the terminal kept of the old picture cannot be trusted.
     clearok(curscr, TRUE);
-    shown_ = Canvas();
+    shown_ = CellCanvas();
     draw();
     decoder_.feed(ResizeEvent{size()});
 }

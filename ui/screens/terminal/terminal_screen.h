@@ -9,14 +9,14 @@
 #include "ui/screens/terminal/input_decoder.h"
 #include "ui/screens/terminal/terminal_session.h"
 
-// The screen people see: a real terminal, through curses. Each frame is sent
+// The screen people see: a real terminal, through curses. Each screenful is sent
 // as the cells that changed since the last one; input waits without polling
 // until a key, a click, a paste, a resize or the caller's deadline. The size
 // it reports is never below 80 x 24, the size every dialog is laid out for; a
-// smaller terminal shows the part of the frame its windows cover, centred, and
-// mouse positions are turned back into the frame's cells. Where even the
+// smaller terminal shows the part of the screenful its windows cover, centred, and
+// mouse positions are turned back into the screenful's cells. Where even the
 // windows do not fit, a short notice asks for a larger terminal or Ctrl+C to
-// end, other input is ignored, and the frame comes back as soon as it fits.
+// end, other input is ignored, and the screenful comes back as soon as it fits.
 
 namespace ui::terminal {
 
@@ -29,7 +29,7 @@ class TerminalScreen final : public CellScreen {
 
     Size size() const override;
     using CellScreen::present;
-    void present(const Frame& frame) override;
+    void present(const Screenful& screenful) override;
     std::optional<Event> waitForEvent(std::optional<Clock::time_point> deadline) override;
     Clock::time_point now() const override { return Clock::now(); }
     void bell() override;
@@ -54,10 +54,10 @@ class TerminalScreen final : public CellScreen {
 
     std::unique_ptr<TerminalSession> session_;
     InputDecoder decoder_;
-    Frame frame_;                               // the frame last given
-    Canvas shown_;                              // what the terminal shows of it
-    Point shownFrom_;                           // the frame's cell in the terminal's top left
-    bool tooSmall_ = false;                     // the notice is up instead of the frame
+    Screenful screenful_;                       // the screenful last given
+    CellCanvas shown_;                          // what the terminal shows of it
+    Point shownFrom_;                           // the screenful's cell in the terminal's top left
+    bool tooSmall_ = false;                     // the notice is up instead of the screenful
     std::map<std::pair<int, int>, int> pairs_;  // colour pairs by (foreground, background)
     struct RememberedLook {
         Cell cell;

@@ -100,6 +100,10 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // A press that activates a window is a press all the same.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Only a desktop shows windows. Where none can be reached SDL would fall back to drawing
+    // off screen, and the program would wait for ever at a splash nobody sees; the terminal
+    // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     forgiveEventsToClosedWindows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());

@@ -13,7 +13,7 @@ constexpr std::string_view charactersHeading = "--- characters ---";
 constexpr std::string_view looksHeading = "--- looks ---";
 constexpr std::string_view legendHeading = "--- legend ---";
 
-// Keys for the looks, in the order they first appear; a frame with more looks
+// Keys for the looks, in the order they first appear; a screenful with more looks
 // than keys (a picture) shares the last key among the rest.
 constexpr std::string_view lookKeys =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+*=#@$%&/<>^~";
@@ -99,8 +99,8 @@ std::string quoted(char32_t code) {
 
 }  // namespace
 
-std::string format(const ui::Frame& frame, std::string_view title) {
-    const ui::Canvas& canvas = frame.canvas;
+std::string format(const ui::Screenful& screenful, std::string_view title) {
+    const ui::CellCanvas& canvas = screenful.canvas;
     const ui::Size size = canvas.size();
     std::string text = std::string(title) + ", " + std::to_string(size.width) + " x " +
                        std::to_string(size.height) + "\n" + std::string(charactersHeading) + "\n";
@@ -134,9 +134,9 @@ std::string format(const ui::Frame& frame, std::string_view title) {
         legend.push_back(std::string(1, lookKeys.back()) + " any other look (a picture)");
     for (const std::string& entry : legend)
         text += entry + "\n";
-    text += frame.caret
-                ? "caret " + std::to_string(frame.caret->x) + "," + std::to_string(frame.caret->y)
-                : std::string("caret none");
+    text += screenful.caret ? "caret " + std::to_string(screenful.caret->x) + "," +
+                                  std::to_string(screenful.caret->y)
+                            : std::string("caret none");
     return text + "\n";
 }
 

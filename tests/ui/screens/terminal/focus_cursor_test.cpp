@@ -12,8 +12,8 @@
 
 #include "tests/support/dialog_cases.h"
 #include "tools/dialog_viewer/viewer_application.h"
+#include "ui/base/messages.h"
 #include "ui/dialog/dialog.h"
-#include "ui/dialog/messages.h"
 #include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
@@ -46,7 +46,7 @@ std::vector<Stop> stopsOf(int templateNumber) {
     bool cameRound = false;
     const auto record = [&] {
         const ui::Control* focus = ui::Dialog::active()->focus();
-        const std::optional<ui::Point> caret = screen.lastFrame().caret;
+        const std::optional<ui::Point> caret = screen.lastScreenful().caret;
         if (cameRound || (!stops.empty() && focus && stops.front().controlId == focus->id())) {
             cameRound = true;
             return;
@@ -55,7 +55,7 @@ std::vector<Stop> stopsOf(int templateNumber) {
             stops.push_back({focus ? focus->id() : 0, {-1, -1}, U'?'});
             cameRound = true;  // nothing for Tab to move to
         } else
-            stops.push_back({focus->id(), *caret, screen.lastFrame().canvas.at(*caret).ch});
+            stops.push_back({focus->id(), *caret, screen.lastScreenful().canvas.at(*caret).ch});
     };
     screen.then(record);
     for (int i = 0; i < 8; ++i)

@@ -50,7 +50,7 @@ TEST_P(LayoutSnapshotTest, DrawsAsTheSnapshotShows) {
     screen
         .then([&] {
             drawn =
-                snapshot::format(screen.lastFrame(),
+                snapshot::format(screen.lastScreenful(),
                                  "template " + std::to_string(entry.templateNumber) +
                                      (entry.threeD ? ", three-dimensional look" : ", plain look"));
         })

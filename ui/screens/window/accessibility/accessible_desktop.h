@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screens/accessible_window.h"
+#include "ui/base/accessible_window.h"
 #include "ui/screens/window/accessibility/accessible_window_objects.h"
 
 // The program as a screen reader sees it: an application named after the

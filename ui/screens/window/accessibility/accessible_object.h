@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "ui/screens/accessible_window.h"
+#include "ui/base/accessible_window.h"
 #include "ui/screens/window/accessibility/accessible_owner.h"
 
 // Our ATK objects: one GObject type per set of interfaces a kind of control

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "ui/base/accessible_window.h"
 #include "ui/base/event.h"
 #include "ui/base/geometry.h"
-#include "ui/screens/accessible_window.h"
 
 using AtkObject = struct _AtkObject;
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/base/accessible_window.h"
 #include "ui/screens/accessible_changes.h"
-#include "ui/screens/accessible_window.h"
 #include "ui/screens/window/accessibility/accessible_object.h"
 
 // The ATK objects of one shown window: the window and one object per control

@@ -1,4 +1,4 @@
-#include "ui/dialog/clipboard.h"
+#include "ui/controls/clipboard.h"
 
 #include "ui/screens/screen.h"
 
