@@ -70,13 +70,26 @@ def outer(program):
             return inner.wait()
         finally:
             # What the session started and left (the accessibility bus, a
-            # program still running) goes with its process group.
+            # program still running) goes with its process group, and what
+            # left the group (a daemon) by the mark in its environment.
             kill_group(inner.pid)
+            kill_marked(scratch)
     finally:
         for server in reversed(servers):
             kill_group(server.pid)
             server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
+
+
+def kill_marked(scratch):
+    mark = ("%s=%s" % (INNER, scratch)).encode()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/environ" % pid, "rb") as environ:
+                if mark in environ.read().split(b"\0"):
+                    os.kill(int(pid), signal.SIGKILL)
+        except OSError:
+            continue
 
 
 def kill_group(pid):

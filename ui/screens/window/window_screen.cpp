@@ -16,6 +16,7 @@
 #include "ui/screens/window/accessibility/screen_reader_keys.h"
 #include "ui/screens/window/event_wait.h"
 #include "ui/screens/window/native_window.h"
+#include "ui/screens/window/session_bus.h"
 #include "ui/screens/window/typed_text.h"
 #include "ui/screens/window/window_keys.h"
 #include "ui/screens/window/x_errors.h"
@@ -105,6 +106,7 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     forgiveEventsToClosedWindows();
+    keepDBusFromStartingABus();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     try {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -16,17 +15,6 @@ namespace {
 std::string_view environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-// Without a session bus the bridge would have D-Bus start one for it (a
-// daemon left running after the program): there is nothing to connect to.
-bool sessionBusAtHand() {
-    if (!environment("DBUS_SESSION_BUS_ADDRESS").empty())
-        return true;
-    const std::string_view runtime = environment("XDG_RUNTIME_DIR");
-    std::error_code ignored;
-    return !runtime.empty() &&
-           std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored);
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ class AccessibleDesktop::ApplicationOwner final : public AccessibleOwner {
 
 std::unique_ptr<AccessibleDesktop> AccessibleDesktop::connect(const std::string& applicationName,
                                                               Hooks hooks) {
-    if (environment("NO_AT_BRIDGE") == "1" || !sessionBusAtHand())
+    if (environment("NO_AT_BRIDGE") == "1")
         return nullptr;
     std::unique_ptr<AccessibleDesktop> desktop(
         new AccessibleDesktop(applicationName, std::move(hooks)));

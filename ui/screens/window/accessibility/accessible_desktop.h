@@ -32,8 +32,8 @@ class AccessibleDesktop final : public AccessibleWindowHost {
         std::function<Rect(const void* key, std::optional<Rect> inWindow)> onDesktop;
     };
 
-    // Connects to the accessibility bus. Nothing where there is no session bus,
-    // where the bridge cannot start, or where NO_AT_BRIDGE=1 turns it off.
+    // Connects to the accessibility bus. Nothing where the bridge finds no bus,
+    // or where NO_AT_BRIDGE=1 turns it off.
     static std::unique_ptr<AccessibleDesktop> connect(const std::string& applicationName,
                                                       Hooks hooks);
     ~AccessibleDesktop() override;
