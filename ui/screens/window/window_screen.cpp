@@ -319,9 +319,7 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
             continue;
         switch (waitForDisplayOrBus(descriptor, deadline)) {
             case WaitOutcome::displayGone:
-                // The display server is gone; SDL will say so at its next call.
-                // What the program does then is decided in one place: here.
-                display_.reset();
+                displayHungUp();
                 break;
             case WaitOutcome::display:
             case WaitOutcome::other:
@@ -331,7 +329,17 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
     }
 }
 
+// The display server hung up (it ended, or the session closed): the one place
+// that decides what the program does then. For now the connection is no
+// longer waited on, and SDL's next call meets the loss.
+void WindowScreen::displayHungUp() {
+    display_.reset();
+    displayLost_ = true;
+}
+
 std::optional<int> WindowScreen::displayDescriptor() {
+    if (displayLost_)
+        return std::nullopt;
     if (!display_)
         for (const auto& [key, placed] : windows_)
             if ((display_ = DisplayConnection::of(placed.native->sdlWindow())))

@@ -110,6 +110,7 @@ class WindowScreen final : public Screen {
     bool screenReaderTakes(const SDL_Event& event);
     // The display server's connection, once a window shows where it is.
     std::optional<int> displayDescriptor();
+    void displayHungUp();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
@@ -135,6 +136,7 @@ class WindowScreen final : public Screen {
     bool ignoringPress_ = false;
     Point lastPointer_;  // where the last press or drag was, in the toolkit's units
     std::optional<DisplayConnection> display_;
+    bool displayLost_ = false;
     std::unique_ptr<AccessibleDesktop> accessible_;  // none: no screen reader can listen
     bool open_ = true;
 };
