@@ -77,6 +77,8 @@ def main(s):
     items = [(item.getRoleName(), item.name) for item in s.windows(menu)]
     check(items and all(role == "menu item" for role, _ in items), "the menu's items: %r" % items)
     check(any(name.startswith("About") for _, name in items), "About in %r" % items)
+    highlighted = [item.name for item in s.windows(menu) if "focused" in s.states(item)]
+    check(len(highlighted) == 1, "the menu's focused items: %r" % highlighted)
     s.keys("Escape")
     a11y_session.wait_for(lambda: len(s.windows(app)) == 1, 20, "the menu closed")
 

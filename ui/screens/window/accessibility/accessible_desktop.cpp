@@ -95,6 +95,8 @@ void AccessibleDesktop::present(std::vector<PresentedWindow> windows) {
             g_signal_emit_by_name(application_.get(), "children-changed::add", index,
                                   objects->object());
             g_signal_emit_by_name(objects->object(), "create");
+            if (objects->description()->role == AccessibleRole::menu)
+                objects->announceFocus();
         } else {
             objects = found->get();
             objects->update(std::move(window.description));

@@ -129,7 +129,7 @@ AtkStateSet* refStateSet(AtkObject* object) {
         addStates(set, {ATK_STATE_ENABLED, ATK_STATE_SENSITIVE});
     if (states.focusable)
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
-    if (states.focused && active)
+    if (states.focused && (active || window->role == AccessibleRole::menu))
         atk_state_set_add_state(set, ATK_STATE_FOCUSED);
     if (states.isDefault)
         atk_state_set_add_state(set, ATK_STATE_DEFAULT);

@@ -70,7 +70,7 @@ void AccessibleWindowObjects::update(AccessibleWindow next) {
         for (int i = 0; i < static_cast<int>(controls_.size()); ++i)
             childrenChanged(window_.get(), "add", i, controlObject(i));
         g_object_notify(G_OBJECT(window_.get()), "accessible-name");
-        if (active_)
+        if (focusIsHeard())
             announceFocus();
         return;
     }
@@ -91,7 +91,7 @@ void AccessibleWindowObjects::emit(const AccessibleChange& change) {
             break;
         case Kind::focusLost:
         case Kind::focusGained:
-            if (active_)
+            if (focusIsHeard())
                 notifyState(object, ATK_STATE_FOCUSED, change.kind == Kind::focusGained);
             break;
         case Kind::textDeleted:
@@ -146,6 +146,10 @@ void AccessibleWindowObjects::setActive(bool active) {
     notifyState(window_.get(), ATK_STATE_ACTIVE, active);
     if (active)
         announceFocus();
+}
+
+bool AccessibleWindowObjects::focusIsHeard() const {
+    return active_ || description_.role == AccessibleRole::menu;
 }
 
 void AccessibleWindowObjects::announceFocus() {

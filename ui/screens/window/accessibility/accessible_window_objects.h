@@ -43,6 +43,9 @@ class AccessibleWindowObjects final : public AccessibleOwner {
     // Activation, in the order screen readers rely on: window:activate before
     // the active state; then the focused control.
     void setActive(bool active);
+    // A popup menu leaves its dialog active while it holds the keys: its
+    // highlighted item has the focus all the same.
+    void announceFocus();
 
     // AccessibleOwner
     const AccessibleWindow* description() const override { return &description_; }
@@ -60,7 +63,7 @@ class AccessibleWindowObjects final : public AccessibleOwner {
     void buildControls();
     void dropControls();
     void emit(const AccessibleChange& change);
-    void announceFocus();
+    bool focusIsHeard() const;
     AtkObject* controlObject(int index) const;
 
     const void* key_;
