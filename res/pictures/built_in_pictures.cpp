@@ -4,6 +4,7 @@
 #include "res/pictures/rendered_pictures.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/icon.h"
+#include "ui/looks/cells/cell_canvas.h"
 #include "ui/looks/cells/cell_units.h"
 
 namespace res {

@@ -18,7 +18,7 @@
 #include "ui/base/messages.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/paint_context.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ class InScratchFolder : public testing::Test {
 
     fs::path folder;
     fs::path previous;
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
 };
 
 // The main dialog on its own, as the start routine runs it.

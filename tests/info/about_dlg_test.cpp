@@ -17,7 +17,7 @@ using AboutDialogTest = InfoDialogTest;
 
 constexpr int animationId = 1026;
 
-const ui::Animation& animation(const ui::ScriptedScreen& screen) {
+const ui::Animation& animation(const ui::ToolkitScript& screen) {
     return *screen.topDialog()->controlAs<ui::Animation>(animationId);
 }
 
@@ -41,7 +41,7 @@ TEST_F(AboutDialogTest, ShowsItsSixLines) {
 TEST_F(AboutDialogTest, EveryWayOutEndsWithTheCancelCode) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> script;
+        std::function<void(ui::ToolkitScript&)> script;
     };
     const Case cases[] = {
         {"the OK button", [](auto& s) { s.click(ui::IDCANCEL); }},

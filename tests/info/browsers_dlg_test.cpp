@@ -94,7 +94,7 @@ std::vector<std::string> expectedList(int list) {
     return texts;
 }
 
-const std::vector<std::string>& entriesOf(const ui::ScriptedScreen& screen, int list) {
+const std::vector<std::string>& entriesOf(const ui::ToolkitScript& screen, int list) {
     return screen.topDialog()->controlAs<ui::ListBox>(list)->entries();
 }
 
@@ -137,7 +137,7 @@ TEST_F(BrowsersDialogTest, TheLegendShowsItsSixLinesWithTabsAndAmpersandsResolve
 TEST_F(BrowsersDialogTest, EndsWithOkOrCancel) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> script;
+        std::function<void(ui::ToolkitScript&)> script;
         int code;
     };
     const Case cases[] = {

@@ -8,9 +8,9 @@
 #include "res/pictures/built_in_pictures.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
+#include "ui/dialog/testing/toolkit_script.h"
 #include "ui/looks/cells/cell_units.h"
 #include "ui/paint/picture_source.h"
-#include "ui/screens/scripted/scripted_screen.h"
 #include "ui/text/cp1252.h"
 
 // The information dialogs run on a scripted screen, with the program's title
@@ -48,6 +48,6 @@ class InfoDialogTest : public ::testing::Test {
         return rows;
     }
 
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     ui::Application app{screen};
 };

@@ -23,26 +23,25 @@ std::vector<DialogCase> dialogStates() {
         DialogCase{"129-plain-look", 129, false},
         DialogCase{"142-plain-look", 142, false},
         DialogCase{"129-typed", 129, true,
-                   [](ui::ScriptedScreen& screen) { screen.type("www.example.org"); }},
-        DialogCase{
-            "130-ticked-and-focused", 130, true,
-            [](ui::ScriptedScreen& screen) { screen.key(ui::Key::tab).key(ui::Key::space); }},
+                   [](ui::ToolkitScript& screen) { screen.type("www.example.org"); }},
+        DialogCase{"130-ticked-and-focused", 130, true,
+                   [](ui::ToolkitScript& screen) { screen.key(ui::Key::tab).key(ui::Key::space); }},
         DialogCase{"131-text-too-long", 131, true,
-                   [](ui::ScriptedScreen& screen) { screen.type(std::string(31, 'x')); }},
+                   [](ui::ToolkitScript& screen) { screen.type(std::string(31, 'x')); }},
         DialogCase{"142-file-saved", 142, true,
-                   [](ui::ScriptedScreen& screen) { screen.key(ui::Key::enter); }, true},
+                   [](ui::ToolkitScript& screen) { screen.key(ui::Key::enter); }, true},
         DialogCase{
             "100-second-frame", 100, true,
-            [](ui::ScriptedScreen& screen) { screen.advance(std::chrono::milliseconds(500)); }},
+            [](ui::ToolkitScript& screen) { screen.advance(std::chrono::milliseconds(500)); }},
         DialogCase{"102-minimised", 102, true,
-                   [](ui::ScriptedScreen& screen) { screen.clickMinimizeBox(); }},
+                   [](ui::ToolkitScript& screen) { screen.clickMinimizeBox(); }},
         DialogCase{"102-system-menu", 102, true,
-                   [](ui::ScriptedScreen& screen) { screen.key(ui::Key::space, {.alt = true}); }},
+                   [](ui::ToolkitScript& screen) { screen.key(ui::Key::space, {.alt = true}); }},
         // Without a small icon the caption has no box for the menu to drop from.
         DialogCase{"129-system-menu", 129, true,
-                   [](ui::ScriptedScreen& screen) { screen.key(ui::Key::space, {.alt = true}); }},
+                   [](ui::ToolkitScript& screen) { screen.key(ui::Key::space, {.alt = true}); }},
         DialogCase{"152-right-list-at-its-end", 152, true,
-                   [](ui::ScriptedScreen& screen) {
+                   [](ui::ToolkitScript& screen) {
                        screen.key(ui::Key::tab).key(ui::Key::tab).key(ui::Key::end);
                    }},
     };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 // Every dialog of the program, and a few of their states, as the dialog viewer
 // shows them: the cases that the snapshots of both looks are taken of.
@@ -18,7 +18,7 @@ struct DialogCase {
     int templateNumber;
     bool threeD = true;
     // Steps before the picture is taken (typing, opening a menu).
-    std::function<void(ui::ScriptedScreen&)> prepare = [](ui::ScriptedScreen&) {};
+    std::function<void(ui::ToolkitScript&)> prepare = [](ui::ToolkitScript&) {};
     // Runs in a folder of its own that holds a full answers file, for the save dialog.
     bool withAnswersFile = false;
 };

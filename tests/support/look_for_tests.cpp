@@ -9,12 +9,12 @@
 
 namespace navisift_testing {
 
-std::optional<ui::ScriptedScreen::PixelLookSetup> lookForTests() {
+std::optional<ui::ToolkitScript::PixelLookSetup> lookForTests() {
     const char* wanted = std::getenv("NAVISIFT_TEST_LOOK");
     if (wanted == nullptr || std::string_view(wanted) != "pixels")
         return std::nullopt;
     static const ui::PixelLook look;
-    return ui::ScriptedScreen::PixelLookSetup{
+    return ui::ToolkitScript::PixelLookSetup{
         {640, 480}, &look, [](ui::PixelCanvas& canvas) -> std::unique_ptr<ui::Painter> {
             return std::make_unique<ui::PixelPainter>(canvas, look);
         }};

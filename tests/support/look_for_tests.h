@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 // Which look a suite of dialog tests runs in: the cells, or the pixel look when
 // NAVISIFT_TEST_LOOK=pixels is set. CTest runs such suites once in each, so
@@ -10,6 +10,6 @@
 
 namespace navisift_testing {
 
-std::optional<ui::ScriptedScreen::PixelLookSetup> lookForTests();
+std::optional<ui::ToolkitScript::PixelLookSetup> lookForTests();
 
 }  // namespace navisift_testing

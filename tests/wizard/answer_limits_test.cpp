@@ -12,8 +12,7 @@ namespace {
 using AnswerLimitsTest = WizardTest;
 
 // Dismisses the "Text Too Long!" box that the last step brought up, after checking it.
-void expectTextTooLong(ui::ScriptedScreen& screen, std::size_t boxesBefore,
-                       std::string_view owner) {
+void expectTextTooLong(ui::ToolkitScript& screen, std::size_t boxesBefore, std::string_view owner) {
     screen.then([&screen, boxesBefore, owner] {
         ASSERT_EQ(screen.messageBoxes().size(), boxesBefore + 1);
         const ui::RecordedMessageBox& box = screen.messageBoxes().back();
@@ -25,7 +24,7 @@ void expectTextTooLong(ui::ScriptedScreen& screen, std::size_t boxesBefore,
     screen.key(ui::Key::enter);
 }
 
-std::string fieldText(ui::ScriptedScreen& screen) {
+std::string fieldText(ui::ToolkitScript& screen) {
     return screen.controlText(answerFieldId);
 }
 

@@ -181,14 +181,14 @@ TEST_F(QuestionChainTest, TheCloseBoxCancelsLikeEsc) {
 
 struct NextCase {
     std::string_view name;
-    std::function<void(ui::ScriptedScreen&)> pressNext;
+    std::function<void(ui::ToolkitScript&)> pressNext;
 };
 
 TEST_F(QuestionChainTest, NextIsEnterAltNOrAClickOnTheButton) {
     const NextCase cases[] = {
-        {"Enter", [](ui::ScriptedScreen& s) { s.key(ui::Key::enter); }},
-        {"Alt+N", [](ui::ScriptedScreen& s) { s.alt('n'); }},
-        {"a click on Next", [](ui::ScriptedScreen& s) { s.click(ui::IDOK); }},
+        {"Enter", [](ui::ToolkitScript& s) { s.key(ui::Key::enter); }},
+        {"Alt+N", [](ui::ToolkitScript& s) { s.alt('n'); }},
+        {"a click on Next", [](ui::ToolkitScript& s) { s.click(ui::IDOK); }},
     };
     for (const NextCase& next : cases) {
         SCOPED_TRACE(next.name);

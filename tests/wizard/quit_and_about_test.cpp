@@ -13,17 +13,17 @@ using QuitAndAboutTest = WizardTest;
 
 struct PressCase {
     std::string_view name;
-    std::function<void(ui::ScriptedScreen&)> press;
+    std::function<void(ui::ToolkitScript&)> press;
 };
 
 const PressCase quitPresses[] = {
-    {"Alt+Q", [](ui::ScriptedScreen& s) { s.alt('q'); }},
-    {"a click on Quit", [](ui::ScriptedScreen& s) { s.click(ui::ID_APP_EXIT); }},
+    {"Alt+Q", [](ui::ToolkitScript& s) { s.alt('q'); }},
+    {"a click on Quit", [](ui::ToolkitScript& s) { s.click(ui::ID_APP_EXIT); }},
 };
 
 const PressCase aboutPresses[] = {
-    {"Alt+A", [](ui::ScriptedScreen& s) { s.alt('a'); }},
-    {"a click on About", [](ui::ScriptedScreen& s) { s.click(ui::ID_APP_ABOUT); }},
+    {"Alt+A", [](ui::ToolkitScript& s) { s.alt('a'); }},
+    {"a click on About", [](ui::ToolkitScript& s) { s.click(ui::ID_APP_ABOUT); }},
 };
 
 TEST_F(QuitAndAboutTest, QuitOnQuestionSevenEndsTheProcessWithCodeOne) {

@@ -18,7 +18,7 @@
 #include "tests/support/look_for_tests.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 #include "wizard/question_dialogs.h"
 
 // What the wizard's tests share: a working directory of their own, a stand-in for the main
@@ -88,7 +88,7 @@ class StandInMainDlg : public ui::Dialog {
 // The scripted user: each step runs when a dialog next waits for input.
 class WizardScript {
   public:
-    explicit WizardScript(ui::ScriptedScreen& screen) : screen_(screen) {}
+    explicit WizardScript(ui::ToolkitScript& screen) : screen_(screen) {}
 
     // Start on the stand-in main dialog.
     WizardScript& start();
@@ -103,10 +103,10 @@ class WizardScript {
     // Checks that the active dialog has this caption.
     WizardScript& expectActive(std::string_view caption);
 
-    ui::ScriptedScreen& screen() { return screen_; }
+    ui::ToolkitScript& screen() { return screen_; }
 
   private:
-    ui::ScriptedScreen& screen_;
+    ui::ToolkitScript& screen_;
 };
 
 // The ten page paths of Questions 3 to 12, as their prompts suggest them.
@@ -136,7 +136,7 @@ class WizardTest : public ::testing::Test {
     bool answersFileExists() const { return fs::exists(generator::answersFileName); }
 
     ScratchWorkingDirectory directory;
-    ui::ScriptedScreen screen{navisift_testing::lookForTests()};
+    ui::ToolkitScript screen{navisift_testing::lookForTests()};
     ui::Application app{screen};
     StandInMainDlg mainDialog;
     WizardScript script{screen};

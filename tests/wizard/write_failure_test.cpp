@@ -25,7 +25,7 @@ class AnswersFileReplacedByDirectory {
     std::string kept_;
 };
 
-void expectFileErrorBox(ui::ScriptedScreen& screen) {
+void expectFileErrorBox(ui::ToolkitScript& screen) {
     screen.then([&screen] {
         ASSERT_FALSE(screen.messageBoxes().empty());
         EXPECT_EQ(screen.messageBoxes().back().icon, ui::MessageBoxIcon::stop);

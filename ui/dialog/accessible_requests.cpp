@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "ui/dialog/dialog.h"
+#include "ui/dialog/dialog_window.h"
 
 namespace ui {
 namespace {
 
 using Action = AccessibleRequest::Action;
 
-void chooseMenuItem(Dialog& dialog, const AccessibleRequest& request) {
+void chooseMenuItem(DialogWindow& dialog, const AccessibleRequest& request) {
     const auto& items = dialog.systemMenu().items();
     const bool offered = std::any_of(items.begin(), items.end(), [&](const MenuItem& item) {
         return !item.isSeparator() && item.enabled &&
@@ -29,7 +29,7 @@ void replaceText(Control& field, const std::string& text) {
 
 }  // namespace
 
-void answerAccessibleRequest(Dialog& dialog, const AccessibleRequest& request) {
+void answerAccessibleRequest(DialogWindow& dialog, const AccessibleRequest& request) {
     if (request.window == &dialog.systemMenu()) {
         if (dialog.isSystemMenuOpen())
             chooseMenuItem(dialog, request);

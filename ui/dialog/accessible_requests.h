@@ -9,8 +9,8 @@
 
 namespace ui {
 
-class Dialog;
+class DialogWindow;
 
-void answerAccessibleRequest(Dialog& dialog, const AccessibleRequest& request);
+void answerAccessibleRequest(DialogWindow& dialog, const AccessibleRequest& request);
 
 }  // namespace ui

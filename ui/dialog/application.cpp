@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "ui/dialog/dialog.h"
 #include "ui/paint/appearance.h"
 
 namespace ui {
@@ -85,10 +84,6 @@ void Application::quickExit(int exitCode) {
 
 bool Application::onCommand(int) {
     return false;
-}
-
-void Application::onHelp() {
-    messageBox("No help is available for this program.", MessageBoxIcon::information);
 }
 
 }  // namespace ui

@@ -15,7 +15,7 @@
 
 namespace ui {
 
-class Dialog;
+class DialogWindow;
 
 class Application {
   public:
@@ -40,8 +40,8 @@ class Application {
     void setTitle(std::string title) { title_ = std::move(title); }
     void setTitleFromProgramPath(std::string_view programPath);
 
-    Dialog* mainWindow() const { return mainWindow_; }
-    void setMainWindow(Dialog* dialog) { mainWindow_ = dialog; }
+    DialogWindow* mainWindow() const { return mainWindow_; }
+    void setMainWindow(DialogWindow* dialog) { mainWindow_ = dialog; }
 
     // The start routine. Returning false ends the program (no message loop).
     virtual bool initInstance() { return false; }
@@ -74,7 +74,7 @@ class Application {
     Screen* screen_;
     Clipboard clipboard_{screen_};
     std::string title_;
-    Dialog* mainWindow_ = nullptr;
+    DialogWindow* mainWindow_ = nullptr;
     bool ended_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "ui/controls/check_box.h"
 #include "ui/controls/edit_box.h"
-#include "ui/dialog/dialog.h"
+#include "ui/dialog/dialog_window.h"
 
 namespace ui {
 
@@ -21,7 +21,7 @@ MessageResult ControlHandle::sendMessage(MessageId message, WParam wParam, LPara
     return target ? target->onMessage(message, wParam, lParam) : 0;
 }
 
-DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate)
+DataExchange::DataExchange(DialogWindow& dialog, bool saveAndValidate)
     : dialog_(dialog), saving_(saveAndValidate) {}
 
 Control* DataExchange::find(int controlId) const {

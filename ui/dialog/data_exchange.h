@@ -12,7 +12,7 @@
 namespace ui {
 
 class Control;
-class Dialog;
+class DialogWindow;
 
 // A member bound to a control by data exchange: messages sent through it go
 // to that control while the dialog runs, and are dropped otherwise.
@@ -27,13 +27,13 @@ class ControlHandle {
 
   private:
     friend class DataExchange;
-    Dialog* dialog_ = nullptr;
+    DialogWindow* dialog_ = nullptr;
     int id_ = 0;
 };
 
 class DataExchange {
   public:
-    DataExchange(Dialog& dialog, bool saveAndValidate);
+    DataExchange(DialogWindow& dialog, bool saveAndValidate);
 
     // True on the way out of the controls (ending with OK), false on the way in.
     bool isSaving() const { return saving_; }
@@ -54,7 +54,7 @@ class DataExchange {
     Control* find(int controlId) const;
     void fail(int controlId);
 
-    Dialog& dialog_;
+    DialogWindow& dialog_;
     bool saving_;
     bool failed_ = false;
 };

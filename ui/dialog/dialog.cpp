@@ -4,14 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "ui/controls/clipboard.h"
-#include "ui/controls/control_factory.h"
 #include "ui/dialog/accessible_requests.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog_description.h"
 #include "ui/dialog/dialog_keys.h"
-#include "ui/dialog/message_box.h"
-#include "ui/dialog/modal_run.h"
 #include "ui/dialog/paint_context.h"
 #include "ui/dialog/toolkit_observer.h"
 #include "ui/paint/appearance.h"
@@ -32,43 +28,65 @@ Screen& screenOf() {
     return *screen;
 }
 
+// The running dialogs, outermost first, in step with the C++ call stack.
+std::vector<Dialog*>& runningStack() {
+    static std::vector<Dialog*> stack;
+    return stack;
+}
+
+// The earliest time a control of a running dialog wants its tick, if any.
+std::optional<Clock::time_point> nextTick() {
+    std::optional<Clock::time_point> earliest;
+    for (const Dialog* dialog : runningStack())
+        for (const auto& c : dialog->controls())
+            if (const auto tick = c->nextTick(); tick && (!earliest || *tick < *earliest))
+                earliest = tick;
+    return earliest;
+}
+
+// Ticks every control whose time has come: the timers of every running dialog
+// fire from the innermost run's loop.
+void runDueTicks(Clock::time_point now) {
+    for (Dialog* dialog : runningStack())
+        for (const auto& c : dialog->controls())
+            if (const auto tick = c->nextTick(); tick && *tick <= now)
+                c->onTick(now);
+}
+
 }  // namespace
 
+// Each modal run holds one for as long as it runs, so that a run that ends by
+// an exception (the quick exit in a test) leaves no trace.
+class Dialog::RunGuard {
+  public:
+    explicit RunGuard(Dialog& dialog) : dialog_(dialog) {
+        runningStack().push_back(&dialog);
+        dialog.running_ = true;
+    }
+    ~RunGuard() {
+        auto& stack = runningStack();
+        stack.erase(std::remove(stack.begin(), stack.end(), &dialog_), stack.end());
+        dialog_.tearDown();
+    }
+    RunGuard(const RunGuard&) = delete;
+    RunGuard& operator=(const RunGuard&) = delete;
+
+  private:
+    Dialog& dialog_;
+};
+
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* owner)
-    : template_(dialogTemplate), owner_(owner ? owner : active()), frame_(dialogTemplate) {}
+    : DialogWindow(dialogTemplate), owner_(owner ? owner : active()) {}
 
 Dialog::~Dialog() = default;
 
 std::span<Dialog* const> Dialog::running() {
-    return runningDialogs();
+    return runningStack();
 }
 
 Dialog* Dialog::active() {
-    const auto stack = runningDialogs();
+    const auto& stack = runningStack();
     return stack.empty() ? nullptr : stack.back();
-}
-
-const Look& Dialog::look() const {
-    return screenOf().look();
-}
-
-// ---------------------------------------------------------------------------
-// The host of its controls
-
-void Dialog::notify(int controlId, int code) {
-    command(controlId, code);
-}
-
-Clock::time_point Dialog::now() const {
-    return screenOf().now();
-}
-
-void Dialog::bell() {
-    screenOf().bell();
-}
-
-Clipboard& Dialog::clipboard() {
-    return Application::instance().clipboard();
 }
 
 void Dialog::progressMoved(int controlId, int position) {
@@ -87,7 +105,8 @@ int Dialog::runModal() {
     RunGuard guard(*this);
     ended_ = false;
     endCode_ = 0;
-    createWindow();
+    createControls();
+    placeWindow();
     visible_ = true;
     if (ToolkitObserver* observer = toolkitObserver())
         observer->dialogShown(*this);
@@ -109,22 +128,8 @@ int Dialog::runModal() {
 }
 
 void Dialog::tearDown() {
-    running_ = false;
-    visible_ = false;
-    focus_ = nullptr;
     mouse_.release();
-    frame_.systemMenu().close();
-    controls_.clear();
-}
-
-// The window of one run: its controls from the template, its frame and its
-// place on the screen.
-void Dialog::createWindow() {
-    frame_.reset();
-    controls_.clear();
-    for (const ControlTemplate& row : template_.controls)
-        controls_.push_back(makeControl(*this, row));
-    placeWindow();
+    DialogWindow::tearDown();
 }
 
 void Dialog::endDialog(int code) {
@@ -157,41 +162,6 @@ void Dialog::placeWindow() {
     if (owner_ && owner_->isRunning() && owner_->isVisible() && !owner_->isMinimized())
         over = owner_->windowRect();
     frame_.place(screen.look(), screen.size(), over);
-}
-
-Rect Dialog::clientRect() const {
-    return frame_.clientRect(look());
-}
-Rect Dialog::closeBox() const {
-    return frame_.closeBox(look());
-}
-Rect Dialog::minimizeBox() const {
-    return frame_.minimizeBox(look());
-}
-Rect Dialog::systemMenuBox() const {
-    return frame_.systemMenuBox(look());
-}
-
-// ---------------------------------------------------------------------------
-// Controls and focus
-
-Control* Dialog::control(int id) const {
-    for (const auto& c : controls_)
-        if (c->id() == id)
-            return c.get();
-    return nullptr;
-}
-
-void Dialog::setFocus(Control* control) {
-    if (control && control->canFocus() && control->isVisible())
-        focus_ = control;
-}
-
-int Dialog::defaultId() const {
-    for (const auto& c : controls_)
-        if (c->isPushButton() && (c->style() & 0x0F) == BS_DEFPUSHBUTTON)
-            return c->id();
-    return IDOK;
 }
 
 // ---------------------------------------------------------------------------
@@ -253,11 +223,6 @@ MessageResult Dialog::sendMessage(MessageId id, WParam wParam, LParam lParam) {
         message.code = static_cast<short>(highWord(wParam));
     }
     return deliver(message);
-}
-
-MessageResult Dialog::sendMessage(int controlId, MessageId message, WParam wParam, LParam lParam) {
-    Control* target = control(controlId);
-    return target ? target->onMessage(message, wParam, lParam) : 0;
 }
 
 MessageResult Dialog::deliver(Message& message) {
@@ -344,16 +309,6 @@ void Dialog::showFileError(const std::exception&, std::string_view cause, std::s
     text += cause;
     text += '.';
     messageBox(text, MessageBoxIcon::stop);
-}
-
-int Dialog::messageBox(std::string_view text, MessageBoxIcon icon) {
-    MessageBoxDialog box(text, icon, this);
-    return box.runModal();
-}
-
-int messageBox(std::string_view text, MessageBoxIcon icon) {
-    MessageBoxDialog box(text, icon, Dialog::active());
-    return box.runModal();
 }
 
 // ---------------------------------------------------------------------------

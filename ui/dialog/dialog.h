@@ -60,24 +60,16 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/base/dialog_template.h"
 #include "ui/base/event.h"
-#include "ui/base/icon.h"
-#include "ui/base/messages.h"
-#include "ui/controls/control.h"
-#include "ui/controls/control_host.h"
 #include "ui/dialog/data_exchange.h"
 #include "ui/dialog/dialog_mouse.h"
+#include "ui/dialog/dialog_window.h"
 #include "ui/dialog/message_table.h"
-#include "ui/dialog/system_menu.h"
-#include "ui/dialog/window_frame.h"
-#include "ui/screens/shown_window.h"
+#include "ui/paint/shown_window.h"
 
 namespace ui {
 
-enum class MessageBoxIcon { none, exclamation, stop, information };
-
-class Dialog : public ControlHost {
+class Dialog : public DialogWindow {
   public:
     // No owner given: the most recently active dialog (the innermost running
     // one) owns the new dialog.
@@ -99,62 +91,19 @@ class Dialog : public ControlHost {
 
     // A message box owned by this dialog: the text, the application title as
     // caption, one OK button. Returns IDOK once dismissed.
-    int messageBox(std::string_view text, MessageBoxIcon icon = MessageBoxIcon::none);
+    int messageBox(std::string_view text, MessageBoxIcon icon = MessageBoxIcon::none) override;
 
     // Messages to the dialog itself (WM_SETICON, WM_ICONERASEBKGND, ...).
-    MessageResult sendMessage(MessageId message, WParam wParam = 0, LParam lParam = 0);
-    // Messages to one of its controls; 0 if there is no such control.
-    MessageResult sendMessage(int controlId, MessageId message, WParam wParam, LParam lParam);
+    MessageResult sendMessage(MessageId message, WParam wParam = 0, LParam lParam = 0) override;
+    using DialogWindow::sendMessage;
 
     // Input from outside the dialog's own controls, through the dispatcher
     // (file errors are caught and shown): a command as WM_COMMAND, a system
     // command as WM_SYSCOMMAND.
-    void command(int id, int code = BN_CLICKED);
-    void systemCommand(unsigned id, LParam position = 0);
+    void command(int id, int code = BN_CLICKED) override;
+    void systemCommand(unsigned id, LParam position = 0) override;
 
-    // What the dialog is.
-    const DialogTemplate& dialogTemplate() const { return template_; }
-    int templateNumber() const { return template_.number; }
-    std::string_view caption() const { return template_.caption; }
     Dialog* owner() const { return owner_; }
-
-    // Its state.
-    bool isRunning() const { return running_; }
-    bool isVisible() const { return visible_; }
-    bool hasEnded() const { return ended_; }
-    int endCode() const { return endCode_; }
-    bool isMinimized() const { return frame_.isMinimized(); }
-    void minimize() { frame_.minimize(); }
-    void restore() { frame_.restore(); }
-
-    // How the screen measures: the units of every rectangle below.
-    const Look& look() const override;
-    // The window on the screen, its frame included, and its client area.
-    Rect windowRect() const { return frame_.rect(); }
-    Rect clientRect() const;
-    // The boxes of the caption, on the screen (empty if absent).
-    Rect closeBox() const;
-    Rect minimizeBox() const;
-    Rect systemMenuBox() const;
-    const WindowFrame& windowFrame() const { return frame_; }
-
-    // The controls of the running dialog, in tab order.
-    std::span<const std::unique_ptr<Control>> controls() const { return controls_; }
-    Control* control(int id) const;
-    template <class T>
-    T* controlAs(int id) const {
-        return dynamic_cast<T*>(control(id));
-    }
-    Control* focus() const { return focus_; }
-    void setFocus(Control* control);
-    void setFocus(int controlId) { setFocus(control(controlId)); }
-    // The button that Enter presses when no push button has the focus.
-    int defaultId() const;
-
-    SystemMenu& systemMenu() { return frame_.systemMenu(); }
-    const SystemMenu& systemMenu() const { return frame_.systemMenu(); }
-    bool isSystemMenuOpen() const { return frame_.systemMenu().isOpen(); }
-    Icon icon(bool big) const { return big ? bigIcon_ : frame_.smallIcon(); }
 
     // The running dialogs, outermost first, and the innermost one.
     static std::span<Dialog* const> running();
@@ -167,11 +116,7 @@ class Dialog : public ControlHost {
     // and its open system menu.
     void addShownWindows(std::vector<ShownWindow>& windows);
 
-    // What its controls ask of it.
-    void notify(int controlId, int code) override;
-    Clock::time_point now() const override;
-    void bell() override;
-    Clipboard& clipboard() override;
+    // A moved progress bar shows at once.
     void progressMoved(int controlId, int position) override;
 
   protected:
@@ -188,18 +133,12 @@ class Dialog : public ControlHost {
 
     // The default processing of a system command (close, minimise, restore).
     void defaultSystemCommand(unsigned id);
-    // The default painting: the toolkit has painted the frame and the
-    // controls already, so there is nothing left to do.
-    void defaultPaint() {}
 
   private:
-    friend class PaintContext;
-    friend class RunGuard;
+    class RunGuard;
 
-    void createWindow();
     void placeWindow();
-    // What is left of a run once it is over: no controls, no focus, hidden.
-    void tearDown();
+    void tearDown() override;
     void handleEvent(const Event& event);
 
     // Message delivery.
@@ -216,26 +155,8 @@ class Dialog : public ControlHost {
     // Where the caret stands, relative to the window's top-left.
     std::optional<Point> caretInWindow() const;
 
-    // Where a WM_PAINT handler's PaintContext paints: the client area (or the
-    // tile's icon place) relative to the painter's origin, and its size in pixels.
-    struct PaintTarget {
-        Painter* painter = nullptr;
-        Rect client;
-        Size pixels;
-    };
-
-    const DialogTemplate& template_;
     Dialog* owner_;
-    std::vector<std::unique_ptr<Control>> controls_;
-    Control* focus_ = nullptr;
-    WindowFrame frame_;
     DialogMouse mouse_;
-    Icon bigIcon_;
-    bool running_ = false;
-    bool visible_ = false;
-    bool ended_ = false;
-    int endCode_ = 0;
-    PaintTarget paintTarget_;  // set while the dialog paints itself
 };
 
 // A message box owned by the active dialog.

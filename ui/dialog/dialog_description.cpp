@@ -2,15 +2,14 @@
 
 #include <optional>
 
-#include "ui/dialog/dialog.h"
-#include "ui/dialog/message_box.h"
+#include "ui/dialog/dialog_window.h"
 #include "ui/text/text_layout.h"
 
 namespace ui {
 namespace {
 
-AccessibleRole windowRole(const Dialog& dialog) {
-    if (dialog.templateNumber() == messageBoxTemplateNumber)
+AccessibleRole windowRole(const DialogWindow& dialog) {
+    if (dialog.isMessageBox())
         return AccessibleRole::alert;
     return dialog.dialogTemplate().hasCaption() ? AccessibleRole::dialog : AccessibleRole::window;
 }
@@ -34,7 +33,7 @@ std::optional<std::size_t> labelOf(const std::vector<AccessibleControl>& control
 
 }  // namespace
 
-AccessibleWindow describeDialog(const Dialog& dialog) {
+AccessibleWindow describeDialog(const DialogWindow& dialog) {
     AccessibleWindow window;
     window.role = windowRole(dialog);
     window.caption = std::string(dialog.caption());

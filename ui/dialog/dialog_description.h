@@ -7,10 +7,10 @@
 
 namespace ui {
 
-class Dialog;
+class DialogWindow;
 class SystemMenu;
 
-AccessibleWindow describeDialog(const Dialog& dialog);
+AccessibleWindow describeDialog(const DialogWindow& dialog);
 AccessibleWindow describeSystemMenu(const SystemMenu& menu);
 
 }  // namespace ui

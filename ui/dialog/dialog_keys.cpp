@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "ui/dialog/application.h"
-#include "ui/dialog/dialog.h"
+#include "ui/dialog/dialog_window.h"
 
 namespace ui {
 
@@ -17,7 +17,7 @@ bool noModifiers(const KeyEvent& key) {
     return key.modifiers == Modifiers{};
 }
 
-void pressMnemonic(Dialog& dialog, char letter) {
+void pressMnemonic(DialogWindow& dialog, char letter) {
     const char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     for (const auto& c : dialog.controls()) {
         if (!c->isVisible() || !c->isEnabled() || c->mnemonic() != wanted)
@@ -34,7 +34,7 @@ void pressMnemonic(Dialog& dialog, char letter) {
     }
 }
 
-void pressDefault(Dialog& dialog) {
+void pressDefault(DialogWindow& dialog) {
     const int id = dialog.defaultId();
     if (Control* button = dialog.control(id); button && !button->isEnabled())
         return;
@@ -43,7 +43,7 @@ void pressDefault(Dialog& dialog) {
 
 void help() {
     Application& app = Application::instance();
-    if (Dialog* main = app.mainWindow())
+    if (DialogWindow* main = app.mainWindow())
         main->command(ID_HELP);
     else
         app.onCommand(ID_HELP);
@@ -70,11 +70,11 @@ Control* tabStopAfter(std::span<const std::unique_ptr<Control>> controls, const 
     return nullptr;
 }
 
-void moveFocus(Dialog& dialog, bool forward) {
+void moveFocus(DialogWindow& dialog, bool forward) {
     dialog.setFocus(tabStopAfter(dialog.controls(), dialog.focus(), forward));
 }
 
-void handleDialogKey(Dialog& dialog, const KeyEvent& key) {
+void handleDialogKey(DialogWindow& dialog, const KeyEvent& key) {
     Control* focus = dialog.focus();
     if (isCtrlLetter(key, 'c')) {
         // Copy in an answer field; anywhere else the terminal's old meaning:

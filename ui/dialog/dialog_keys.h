@@ -15,14 +15,14 @@
 namespace ui {
 
 class Control;
-class Dialog;
+class DialogWindow;
 
-void handleDialogKey(Dialog& dialog, const KeyEvent& key);
+void handleDialogKey(DialogWindow& dialog, const KeyEvent& key);
 
 // The next tab stop after `from` (none: from the start or the end), wrapping.
 Control* tabStopAfter(std::span<const std::unique_ptr<Control>> controls, const Control* from,
                       bool forward);
 // Moves the dialog's focus to its next (or previous) tab stop.
-void moveFocus(Dialog& dialog, bool forward);
+void moveFocus(DialogWindow& dialog, bool forward);
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/dialog/dialog_mouse.h"
 
 #include "ui/dialog/application.h"
-#include "ui/dialog/dialog.h"
+#include "ui/dialog/dialog_window.h"
 
 namespace ui {
 
@@ -17,7 +17,7 @@ Size desktopSize() {
 
 }  // namespace
 
-void DialogMouse::handle(Dialog& dialog, const MouseEvent& mouse) {
+void DialogMouse::handle(DialogWindow& dialog, const MouseEvent& mouse) {
     const Point local = relativeTo(dialog.clientRect(), mouse.at);
 
     if (mouse.button == wheelUpButton || mouse.button == wheelDownButton) {  // to the list under it
@@ -61,7 +61,7 @@ void DialogMouse::handle(Dialog& dialog, const MouseEvent& mouse) {
 }
 
 // A press in the open menu chooses; anywhere else it closes the menu.
-void DialogMouse::onSystemMenu(Dialog& dialog, Point at) {
+void DialogMouse::onSystemMenu(DialogWindow& dialog, Point at) {
     const WindowFrame& frame = dialog.windowFrame();
     if (!frame.systemMenuArea(dialog.look(), desktopSize()).contains(at)) {
         dialog.systemMenu().close();
@@ -72,7 +72,7 @@ void DialogMouse::onSystemMenu(Dialog& dialog, Point at) {
         dialog.systemCommand(*chosen);
 }
 
-void DialogMouse::press(Dialog& dialog, const MouseEvent& mouse, Point local) {
+void DialogMouse::press(DialogWindow& dialog, const MouseEvent& mouse, Point local) {
     captured_ = nullptr;
     if (!dialog.windowRect().contains(mouse.at))
         return;
@@ -90,7 +90,7 @@ void DialogMouse::press(Dialog& dialog, const MouseEvent& mouse, Point local) {
     }
 }
 
-void DialogMouse::releaseButton(Dialog& dialog, const MouseEvent& mouse, Point local) {
+void DialogMouse::releaseButton(DialogWindow& dialog, const MouseEvent& mouse, Point local) {
     if (Control* pressed = captured_) {
         captured_ = nullptr;
         pressed->onMouse(mouse, relativeTo(pressed->rect(), local));

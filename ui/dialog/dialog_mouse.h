@@ -11,19 +11,19 @@
 namespace ui {
 
 class Control;
-class Dialog;
+class DialogWindow;
 
 class DialogMouse {
   public:
-    void handle(Dialog& dialog, const MouseEvent& mouse);
+    void handle(DialogWindow& dialog, const MouseEvent& mouse);
     // Whether the control is held down by the mouse (drawn pressed).
     bool holds(const Control& control) const { return captured_ == &control && captureInside_; }
     void release() { captured_ = nullptr; }
 
   private:
-    void press(Dialog& dialog, const MouseEvent& mouse, Point local);
-    void releaseButton(Dialog& dialog, const MouseEvent& mouse, Point local);
-    void onSystemMenu(Dialog& dialog, Point at);
+    void press(DialogWindow& dialog, const MouseEvent& mouse, Point local);
+    void releaseButton(DialogWindow& dialog, const MouseEvent& mouse, Point local);
+    void onSystemMenu(DialogWindow& dialog, Point at);
 
     Control* captured_ = nullptr;  // the control the mouse went down on
     bool captureInside_ = false;

@@ -104,4 +104,21 @@ MessageBoxLayout::MessageBoxLayout(std::string_view text, MessageBoxIcon icon)
 MessageBoxDialog::MessageBoxDialog(std::string_view text, MessageBoxIcon icon, Dialog* owner)
     : MessageBoxLayout(text, icon), Dialog(MessageBoxLayout::layout, owner) {}
 
+// The dialog's message box, the program's, and the application's default help are
+// message boxes, which are dialogs themselves: they are made here, above the dialog.
+
+int Dialog::messageBox(std::string_view text, MessageBoxIcon icon) {
+    MessageBoxDialog box(text, icon, this);
+    return box.runModal();
+}
+
+int messageBox(std::string_view text, MessageBoxIcon icon) {
+    MessageBoxDialog box(text, icon, Dialog::active());
+    return box.runModal();
+}
+
+void Application::onHelp() {
+    messageBox("No help is available for this program.", MessageBoxIcon::information);
+}
+
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "ui/dialog/paint_context.h"
 
-#include "ui/dialog/dialog.h"
+#include "ui/dialog/dialog_window.h"
 #include "ui/paint/painter.h"
 
 namespace ui {
@@ -14,11 +14,11 @@ std::optional<PaintContext::DrawnIcon>& drawnIcon() {
 
 }  // namespace
 
-PaintContext::PaintContext(Dialog& dialog)
-    : painter_(dialog.paintTarget_.painter),
-      client_(dialog.paintTarget_.client),
-      width_(dialog.paintTarget_.pixels.width),
-      height_(dialog.paintTarget_.pixels.height) {}
+PaintContext::PaintContext(DialogWindow& dialog)
+    : painter_(dialog.paintTarget().painter),
+      client_(dialog.paintTarget().client),
+      width_(dialog.paintTarget().pixels.width),
+      height_(dialog.paintTarget().pixels.height) {}
 
 PaintContext::~PaintContext() = default;
 

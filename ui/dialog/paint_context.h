@@ -15,13 +15,13 @@
 
 namespace ui {
 
-class Dialog;
+class DialogWindow;
 class Painter;
 
 class PaintContext {
   public:
-    explicit PaintContext(Dialog& dialog);  // begin painting
-    ~PaintContext();                        // end painting
+    explicit PaintContext(DialogWindow& dialog);  // begin painting
+    ~PaintContext();                              // end painting
     PaintContext(const PaintContext&) = delete;
     PaintContext& operator=(const PaintContext&) = delete;
 

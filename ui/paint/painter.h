@@ -9,6 +9,7 @@
 #include "ui/base/dialog_units.h"
 #include "ui/base/geometry.h"
 #include "ui/base/icon.h"
+#include "ui/text/text_layout.h"
 
 // How the classic look draws each kind of thing. Controls and dialogs say what
 // they are and in which state; a look decides the cells or the pixels. There
@@ -98,7 +99,7 @@ struct FrameMetrics {
 // The client size of a minimised dialog's tile, in pixels: an icon and its margin.
 inline constexpr int minimizedClientPixels = 36;
 
-class Look {
+class Look : public TextMeasure {
   public:
     virtual ~Look() = default;
 
@@ -116,7 +117,7 @@ class Look {
     virtual Size toUnits(Size size) const = 0;
 
     // Text.
-    virtual int textWidth(std::string_view text) const = 0;
+    int textWidth(std::string_view text) const override = 0;
     virtual int lineHeight() const = 0;
 
     // The window frame around a client area, and its caption boxes (empty

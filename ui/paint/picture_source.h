@@ -3,14 +3,16 @@
 #include <chrono>
 #include <optional>
 
+#include "ui/base/geometry.h"
 #include "ui/image/image.h"
-#include "ui/looks/cells/cell_canvas.h"
 
 // Where the pictures of static pictures, icons and the animation control come
 // from. The toolkit paints placeholders until a source is installed; the
 // picture readers provide the real one.
 
 namespace ui {
+
+class CellCanvas;
 
 struct ClipInfo {
     int frameCount = 0;

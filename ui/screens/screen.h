@@ -6,7 +6,7 @@
 
 #include "ui/base/clock.h"
 #include "ui/base/event.h"
-#include "ui/screens/shown_window.h"
+#include "ui/paint/shown_window.h"
 
 // The one thing the toolkit knows of where it is shown. A screen shows the
 // windows it is given and delivers input; it knows nothing of dialogs. The

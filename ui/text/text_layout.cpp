@@ -3,8 +3,6 @@
 #include <cctype>
 #include <functional>
 
-#include "ui/paint/painter.h"
-
 namespace ui {
 
 GlyphLine parseLabel(std::string_view text, bool prefix) {
@@ -114,17 +112,18 @@ std::vector<GlyphLine> layoutText(std::string_view text, int width, bool prefix,
                     [](const GlyphLine&, std::size_t count) { return static_cast<int>(count); });
 }
 
-std::vector<GlyphLine> layoutText(const Look& look, std::string_view text, int width, bool prefix,
-                                  bool wrap) {
-    return layoutBy(text, width, prefix, wrap, [&look](const GlyphLine& line, std::size_t count) {
-        return look.textWidth(
-            plainText(GlyphLine(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(count))));
-    });
+std::vector<GlyphLine> layoutText(const TextMeasure& measure, std::string_view text, int width,
+                                  bool prefix, bool wrap) {
+    return layoutBy(
+        text, width, prefix, wrap, [&measure](const GlyphLine& line, std::size_t count) {
+            return measure.textWidth(plainText(
+                GlyphLine(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(count))));
+        });
 }
 
-std::vector<GlyphLine> paragraphLines(const Look& look, std::string_view text, int width,
+std::vector<GlyphLine> paragraphLines(const TextMeasure& measure, std::string_view text, int width,
                                       bool prefix) {
-    std::vector<GlyphLine> lines = layoutText(look, text, width, prefix);
+    std::vector<GlyphLine> lines = layoutText(measure, text, width, prefix);
     while (!lines.empty() && lines.back().empty() && lines.size() > 1)
         lines.pop_back();
     return lines;

@@ -10,11 +10,18 @@
 // How labels are laid out: '&' marks the next letter as the mnemonic ("&&" is
 // one ampersand), each "\n" starts a new line, tabs stop every eight
 // characters, and lines wrap at spaces (a word wider than the field breaks).
-// Widths are a look's: cells or pixels.
+// Widths are a measure's: a look's cells or pixels.
 
 namespace ui {
 
-class Look;
+// How wide a Windows-1252 text is, in some unit: a look measures in its own.
+class TextMeasure {
+  public:
+    virtual int textWidth(std::string_view text) const = 0;
+
+  protected:
+    ~TextMeasure() = default;
+};
 
 struct Glyph {
     unsigned char byte = ' ';
@@ -30,14 +37,14 @@ std::optional<char> mnemonicOf(std::string_view text);
 // Lines of at most `width` characters; without `wrap`, lines only end at "\n".
 std::vector<GlyphLine> layoutText(std::string_view text, int width, bool prefix = true,
                                   bool wrap = true);
-// The same, as wide as the look measures them.
-std::vector<GlyphLine> layoutText(const Look& look, std::string_view text, int width,
+// The same, as wide as the measure makes them.
+std::vector<GlyphLine> layoutText(const TextMeasure& measure, std::string_view text, int width,
                                   bool prefix = true, bool wrap = true);
 // A static text's lines: a final line break leaves no visible line behind it.
-std::vector<GlyphLine> paragraphLines(const Look& look, std::string_view text, int width,
+std::vector<GlyphLine> paragraphLines(const TextMeasure& measure, std::string_view text, int width,
                                       bool prefix = true);
 
-// The glyphs' bytes, as the look measures them.
+// The glyphs' bytes, as a measure takes them.
 std::string plainText(const GlyphLine& line);
 
 inline constexpr int tabStop = 8;

@@ -61,7 +61,7 @@ using DialogRunTest = ToolkitTest;
 TEST_F(DialogRunTest, EndCodesOfTheWaysOut) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> script;
+        std::function<void(ui::ToolkitScript&)> script;
         int code;
     };
     const Case cases[] = {
@@ -266,7 +266,7 @@ class RecordingApp : public ui::Application {
 };
 
 TEST(CommandRouting, UnhandledCommandsTravelUpTheOwnerChainToTheApplication) {
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     RecordingApp app(screen);
     OwnerThatRecords main;
     std::vector<std::string> middleHeard;
@@ -294,7 +294,7 @@ TEST(CommandRouting, UnhandledCommandsTravelUpTheOwnerChainToTheApplication) {
 }
 
 TEST(CommandRouting, CommandsBelowTheRangeStayWithTheDialog) {
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     RecordingApp app(screen);
     OwnerThatRecords main;
     main.inside = [&] {
@@ -402,7 +402,7 @@ TEST_F(DialogRunTest, TheNormalEndGoesThroughTheScreen) {
 }
 
 TEST(Application, OneAtATime) {
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     {
         ui::Application first(screen);
         EXPECT_EQ(&ui::Application::instance(), &first);
@@ -414,7 +414,7 @@ TEST(Application, OneAtATime) {
 }
 
 TEST(Application, EachApplicationStartsInThePlainLook) {
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     {
         ui::Application first(screen);
         EXPECT_FALSE(ui::appearance().threeD);
@@ -426,7 +426,7 @@ TEST(Application, EachApplicationStartsInThePlainLook) {
 }
 
 TEST(Application, TitleIsTheProgramFileNameWithoutFolderOrExtension) {
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     ui::Application app(screen);
     const std::pair<const char*, const char*> cases[] = {
         {"/opt/navisift/navisift.exe", "navisift"},

@@ -126,7 +126,7 @@ TEST_F(KeyboardTest, MnemonicsPressTheirControls) {
     struct Case {
         const char* name;
         int templateNumber;
-        std::function<void(ui::ScriptedScreen&)> keys;
+        std::function<void(ui::ToolkitScript&)> keys;
         std::string heard;  // the first command, or "" for none
         int focusAfter;
     };

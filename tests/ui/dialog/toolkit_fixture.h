@@ -5,14 +5,14 @@
 #include "res/dialog_templates.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 // Every toolkit test runs with one scripted screen and one application object.
 class ToolkitTest : public ::testing::Test {
   protected:
     ToolkitTest() { app.setTitle("navisift"); }
 
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     ui::Application app{screen};
 };
 

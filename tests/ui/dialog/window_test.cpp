@@ -51,10 +51,8 @@ class IconDialog : public ui::Dialog {
             defaultSystemCommand(id);
     }
     void onPaint() {
-        if (!isMinimized()) {
-            defaultPaint();
+        if (!isMinimized())
             return;
-        }
         ++paints;
         ui::PaintContext dc(*this);
         sendMessage(ui::WM_ICONERASEBKGND, dc.handle(), 0);
@@ -436,7 +434,7 @@ class ProgressDialog : public ui::Dialog {
   public:
     ProgressDialog() : ui::Dialog(res::dialogTemplate(142)) {}
     std::vector<std::string> barRows;  // the bar's row as painted after each position
-    ui::ScriptedScreen* screen = nullptr;
+    ui::ToolkitScript* screen = nullptr;
 
   protected:
     void exchangeData(ui::DataExchange& dx) override { dx.control(1005, bar_); }

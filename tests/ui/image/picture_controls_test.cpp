@@ -12,12 +12,12 @@
 #include "ui/controls/picture.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
+#include "ui/dialog/testing/toolkit_script.h"
 #include "ui/image/bitmap.h"
 #include "ui/image/clip.h"
 #include "ui/image/half_blocks.h"
 #include "ui/image/icon.h"
 #include "ui/looks/cells/cell_units.h"
-#include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ class PictureControlTest : public ::testing::Test {
         return cells;
     }
 
-    ui::ScriptedScreen screen;
+    ui::ToolkitScript screen;
     ui::Application app{screen};
 };
 

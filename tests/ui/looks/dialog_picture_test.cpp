@@ -17,11 +17,11 @@
 #include "res/pictures/built_in_pictures.h"
 #include "tests/support/dialog_cases.h"
 #include "tools/dialog_viewer/viewer_application.h"
+#include "ui/dialog/testing/toolkit_script.h"
 #include "ui/image/png.h"
 #include "ui/looks/pixels/pixel_look.h"
 #include "ui/looks/pixels/pixel_painter.h"
 #include "ui/paint/picture_source.h"
-#include "ui/screens/scripted/scripted_screen.h"
 
 namespace {
 
@@ -40,12 +40,12 @@ fs::path snapshotPath(std::string_view name) {
 // the desktop as it was when the dialog first waited after the case's steps.
 // `more` may add steps and pictures of its own before the dialog is closed.
 ui::PixelCanvas pictureOf(const DialogCase& entry,
-                          const std::function<void(ui::ScriptedScreen&)>& more = {}) {
+                          const std::function<void(ui::ToolkitScript&)>& more = {}) {
     std::optional<AnswersFolder> folder;
     if (entry.withAnswersFile)
         folder.emplace();
     static const ui::PixelLook look;
-    ui::ScriptedScreen screen(desktop, look, [](ui::PixelCanvas& canvas) {
+    ui::ToolkitScript screen(desktop, look, [](ui::PixelCanvas& canvas) {
         return std::make_unique<ui::PixelPainter>(canvas, look);
     });
     dialog_viewer::ViewerApplication app(
@@ -153,9 +153,8 @@ TEST(PicturesInDialogs, TheMainDialogShowsTheIconAt32PixelsAndItsCaptionAt16) {
 // Minimised, the main dialog's WM_PAINT centres the 32-pixel icon in the
 // tile's 36-pixel client area: two pixels in from its left and top.
 TEST(PicturesInDialogs, TheMinimisedMainDialogDrawsItsIconTwoPixelsIntoItsTile) {
-    const ui::PixelCanvas drawn =
-        pictureOf({"102-minimised", 102, true,
-                   [](ui::ScriptedScreen& screen) { screen.clickMinimizeBox(); }});
+    const ui::PixelCanvas drawn = pictureOf(
+        {"102-minimised", 102, true, [](ui::ToolkitScript& screen) { screen.clickMinimizeBox(); }});
     const ui::image::Image* icon = ui::pictureSource().iconImage(programIcon, 32);
     ASSERT_NE(icon, nullptr);
     static const ui::PixelLook look;
@@ -170,7 +169,7 @@ TEST(PicturesInDialogs, TheAboutClipShowsEveryFrameExactlyAtTwoFramesASecond) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->frameDuration, std::chrono::milliseconds(500));
     std::vector<ui::PixelCanvas> frames;
-    frames.push_back(pictureOf({"100", 100}, [&](ui::ScriptedScreen& screen) {
+    frames.push_back(pictureOf({"100", 100}, [&](ui::ToolkitScript& screen) {
         for (int frame = 1; frame < clip->frameCount; ++frame)
             screen.advance(std::chrono::milliseconds(500)).then([&] {
                 frames.push_back(screen.lastPicture());

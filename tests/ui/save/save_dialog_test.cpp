@@ -13,7 +13,7 @@
 
 #include "ui/controls/progress_bar.h"
 #include "ui/dialog/application.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ const std::string thirteenLines =
 
 // The scripted screen, which can also act while the page is being written: at the first screenful
 // after the bar reached 50, the answers have long been read and the page is not finished yet.
-class SaveScreen : public ui::ScriptedScreen {
+class SaveScreen : public ui::ToolkitScript {
   public:
     std::function<void()> whileThePageIsWritten;
 
     void present(const ui::Screenful& screenful) override {
-        ui::ScriptedScreen::present(screenful);
+        ui::ToolkitScript::present(screenful);
         if (whileThePageIsWritten && !progressPositions().empty() &&
             progressPositions().back() == 50) {
             std::exchange(whileThePageIsWritten, nullptr)();
@@ -88,7 +88,7 @@ class SaveDialogTest : public ::testing::Test {
 TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
     struct Case {
         const char* name;
-        std::function<void(ui::ScriptedScreen&)> press;
+        std::function<void(ui::ToolkitScript&)> press;
     };
     const Case cases[] = {
         {"the Save button", [](auto& s) { s.click(ui::IDOK); }},
@@ -130,7 +130,7 @@ TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
 }
 
 TEST_F(SaveDialogTest, CancelWritesNothingAndKeepsTheAnswers) {
-    const std::pair<const char*, std::function<void(ui::ScriptedScreen&)>> cases[] = {
+    const std::pair<const char*, std::function<void(ui::ToolkitScript&)>> cases[] = {
         {"Esc", [](auto& s) { s.key(Key::escape); }},
         {"the close box", [](auto& s) { s.clickCloseBox(); }},
     };

@@ -6,7 +6,7 @@
 
 #include "ui/looks/pixels/pixel_canvas.h"
 #include "ui/paint/painter.h"
-#include "ui/screens/shown_window.h"
+#include "ui/paint/shown_window.h"
 
 // The toolkit's own desktop in pixels, in one picture: the desktop's colour,
 // then each window painted at its place, bottom first, a minimised dialog as

@@ -1,19 +1,14 @@
 #include "ui/screens/scripted/scripted_screen.h"
 
-#include "ui/dialog/message_box.h"
 #include "ui/text/cp1252.h"
 
 namespace ui {
 
 ScriptedScreen::ScriptedScreen(Size size)
-    : size_(size), screenful_{CellCanvas(size), std::nullopt, Rect{}} {
-    setToolkitObserver(this);
-}
+    : size_(size), screenful_{CellCanvas(size), std::nullopt, Rect{}} {}
 
 ScriptedScreen::ScriptedScreen(Size size, const Look& look, PixelPainterFactory painterFor)
-    : size_(size), pixelLook_(&look), pixelPainterFor_(std::move(painterFor)) {
-    setToolkitObserver(this);
-}
+    : size_(size), pixelLook_(&look), pixelPainterFor_(std::move(painterFor)) {}
 
 ScriptedScreen::ScriptedScreen(const std::optional<PixelLookSetup>& pixels)
     : size_(pixels ? pixels->size : Size{80, 24}),
@@ -21,13 +16,9 @@ ScriptedScreen::ScriptedScreen(const std::optional<PixelLookSetup>& pixels)
       pixelPainterFor_(pixels ? pixels->painterFor : PixelPainterFactory{}) {
     if (!pixelLook_)
         screenful_ = Screenful{CellCanvas(size_), std::nullopt, Rect{}};
-    setToolkitObserver(this);
 }
 
-ScriptedScreen::~ScriptedScreen() {
-    if (toolkitObserver() == this)
-        setToolkitObserver(nullptr);
-}
+ScriptedScreen::~ScriptedScreen() = default;
 
 // ---------------------------------------------------------------------------
 // Building the script
@@ -103,83 +94,6 @@ ScriptedScreen& ScriptedScreen::wheel(bool down, std::function<Point()> where) {
 ScriptedScreen& ScriptedScreen::clickAt(Point at) {
     mouse(MouseAction::press, at);
     return mouse(MouseAction::release, at);
-}
-
-namespace {
-
-// A step that works out where to click only when it runs, on the dialog
-// that is active then.
-Point middleOf(Rect r) {
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
-
-}  // namespace
-
-ScriptedScreen& ScriptedScreen::click(int controlId) {
-    auto where = std::make_shared<Point>();
-    push([this, controlId, where](std::optional<Clock::time_point>,
-                                  bool& done) -> std::optional<Event> {
-        done = true;
-        Control* target = control(controlId);
-        if (!target)
-            throw std::logic_error("no control " + std::to_string(controlId) + " to click");
-        const Rect client = topDialog()->clientRect();
-        *where = middleOf(target->rect().translated(client.x, client.y));
-        return MouseEvent{MouseAction::press, *where, 1, {}};
-    });
-    return push([where](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-        done = true;
-        return MouseEvent{MouseAction::release, *where, 1, {}};
-    });
-}
-
-ScriptedScreen& ScriptedScreen::clickCloseBox() {
-    return then([this] {
-               if (!topDialog() || topDialog()->closeBox().isEmpty())
-                   throw std::logic_error("the active dialog has no close box");
-           })
-        .push([this](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-            done = true;
-            return MouseEvent{MouseAction::press, topDialog()->closeBox().origin(), 1, {}};
-        })
-        .push([this](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-            done = true;
-            return MouseEvent{MouseAction::release, topDialog()->closeBox().origin(), 1, {}};
-        });
-}
-
-ScriptedScreen& ScriptedScreen::clickMinimizeBox() {
-    push([this](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-        done = true;
-        if (!topDialog() || topDialog()->minimizeBox().isEmpty())
-            throw std::logic_error("the active dialog has no minimise box");
-        return MouseEvent{MouseAction::press, topDialog()->minimizeBox().origin(), 1, {}};
-    });
-    return push([this](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-        done = true;
-        return MouseEvent{MouseAction::release, topDialog()->minimizeBox().origin(), 1, {}};
-    });
-}
-
-ScriptedScreen& ScriptedScreen::clickSystemMenuBox() {
-    push([this](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-        done = true;
-        if (!topDialog() || topDialog()->systemMenuBox().isEmpty())
-            throw std::logic_error("the active dialog has no system menu box");
-        return MouseEvent{MouseAction::press, topDialog()->systemMenuBox().origin(), 1, {}};
-    });
-    return push([this](std::optional<Clock::time_point>, bool& done) -> std::optional<Event> {
-        done = true;
-        return MouseEvent{MouseAction::release, topDialog()->systemMenuBox().origin(), 1, {}};
-    });
-}
-
-ScriptedScreen& ScriptedScreen::systemCommand(unsigned id) {
-    return then([this, id] {
-        if (!topDialog())
-            throw std::logic_error("no dialog for a system command");
-        topDialog()->systemCommand(id);
-    });
 }
 
 ScriptedScreen& ScriptedScreen::resize(Size size) {
@@ -272,42 +186,6 @@ void ScriptedScreen::quickExit(int exitCode) {
 
 // ---------------------------------------------------------------------------
 // Records
-
-void ScriptedScreen::dialogShown(const Dialog& dialog) {
-    if (const auto* box = dynamic_cast<const MessageBoxDialog*>(&dialog)) {
-        boxes_.push_back({box->text(), box->boxCaption(), box->boxIcon(),
-                          box->owner() ? std::string(box->owner()->caption()) : std::string()});
-        shown_.push_back("message box: " + box->text());
-        return;
-    }
-    shown_.emplace_back(dialog.caption());
-}
-
-void ScriptedScreen::progressPainted(const Dialog&, int, int position) {
-    positions_.push_back(position);
-}
-
-std::vector<std::string> ScriptedScreen::dialogStack() const {
-    std::vector<std::string> captions;
-    for (const Dialog* dialog : Dialog::running())
-        captions.emplace_back(dialog->caption());
-    return captions;
-}
-
-std::string ScriptedScreen::topCaption() const {
-    const Dialog* top = topDialog();
-    return top ? std::string(top->caption()) : std::string();
-}
-
-Control* ScriptedScreen::control(int id) const {
-    const Dialog* top = topDialog();
-    return top ? top->control(id) : nullptr;
-}
-
-std::string ScriptedScreen::controlText(int id) const {
-    const Control* c = control(id);
-    return c ? c->text() : std::string();
-}
 
 std::vector<std::string> ScriptedScreen::lines() const {
     std::vector<std::string> out;

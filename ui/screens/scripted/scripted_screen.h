@@ -9,19 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/dialog/dialog.h"
-#include "ui/dialog/toolkit_observer.h"
 #include "ui/looks/pixels/pixel_desktop.h"
 #include "ui/screens/cell_screen.h"
 
-// A screen for tests: input comes from a script of steps, and what the
-// toolkit showed is recorded. It runs any chain of dialogs with no terminal.
+// A screen for tests: input comes from a script of steps, on a virtual clock,
+// and what was shown is kept, as text or as a picture. It knows nothing of
+// dialogs; ui/dialog/testing/toolkit_script.h adds the steps and records that do.
 //
-//     ui::ScriptedScreen screen;
-//     ui::Application app(screen);
-//     screen.type("abc").key(ui::Key::tab).click(1).then([&] { ... });
-//
-// A script that runs out while a dialog still waits for input throws
+// A script that runs out while the toolkit still waits for input throws
 // ScriptExhausted instead of hanging; the quick exit throws QuickExit, and an
 // interrupt (Ctrl+C outside a field) throws Interrupted.
 
@@ -37,13 +32,6 @@ struct QuickExit {
 
 struct Interrupted {};
 
-struct RecordedMessageBox {
-    std::string text;
-    std::string caption;
-    MessageBoxIcon icon = MessageBoxIcon::none;
-    std::string owner;  // the caption of the dialog that owns the box
-};
-
 // A window as the toolkit last showed it, without its painting.
 struct RecordedWindow {
     const void* key = nullptr;
@@ -56,7 +44,7 @@ struct RecordedWindow {
     std::optional<Point> caret;
 };
 
-class ScriptedScreen : public CellScreen, private ToolkitObserver {
+class ScriptedScreen : public CellScreen {
   public:
     explicit ScriptedScreen(Size size = {80, 24});
     // Dialogs measured and drawn by another look, the pixel look: each
@@ -87,13 +75,6 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     ScriptedScreen& clickAt(Point at);  // press and release on a screen cell
     // One notch of the wheel over a cell worked out when the step runs.
     ScriptedScreen& wheel(bool down, std::function<Point()> where);
-    // Press and release in the middle of a control of the active dialog.
-    ScriptedScreen& click(int controlId);
-    ScriptedScreen& clickCloseBox();
-    ScriptedScreen& clickMinimizeBox();
-    ScriptedScreen& clickSystemMenuBox();
-    // WM_SYSCOMMAND to the active dialog, as its system menu sends it.
-    ScriptedScreen& systemCommand(unsigned id);
     ScriptedScreen& resize(Size size);
     // Moves the virtual clock on; timers that fall due on the way fire.
     ScriptedScreen& advance(std::chrono::milliseconds duration);
@@ -122,24 +103,12 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     void setCellWidth(unsigned char byte, int cells) { widths_[byte] = cells; }
 
     // What happened.
-    const std::vector<RecordedMessageBox>& messageBoxes() const { return boxes_; }
-    const std::vector<int>& progressPositions() const { return positions_; }
-    // Captions of every dialog shown, in order (message boxes by their text).
-    const std::vector<std::string>& shownDialogs() const { return shown_; }
     int presentCount() const { return presents_; }
     int normalEnds() const { return normalEnds_; }
     int bells() const { return bells_; }
     // Every text offered to the system's clipboard, in order.
     const std::vector<std::string>& clipboardOffers() const { return clipboardOffers_; }
     std::optional<int> quickExitCode() const { return quickExitCode_; }
-
-    // The state now.
-    std::vector<std::string> dialogStack()
-        const;  // captions of the running dialogs, outermost first
-    std::string topCaption() const;
-    Dialog* topDialog() const { return Dialog::active(); }
-    Control* control(int id) const;  // of the active dialog
-    std::string controlText(int id) const;
 
     // The last screenful presented, as plain text (UTF-8), one string per row.
     std::vector<std::string> lines() const;
@@ -150,14 +119,15 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     // The windows of the last screenful, bottom first.
     const std::vector<RecordedWindow>& lastWindows() const { return windows_; }
 
-  private:
+  protected:
+    // A step: the event it gives when the toolkit next waits for input, if any, and whether
+    // it is done (a step that is not is asked again at the next wait).
     using Step =
         std::function<std::optional<Event>(std::optional<Clock::time_point> deadline, bool& done)>;
     ScriptedScreen& push(Step step);
-    ScriptedScreen& pushEvent(Event event);
 
-    void dialogShown(const Dialog& dialog) override;
-    void progressPainted(const Dialog& dialog, int controlId, int position) override;
+  private:
+    ScriptedScreen& pushEvent(Event event);
 
     Size size_;
     const Look* pixelLook_ = nullptr;
@@ -168,9 +138,6 @@ class ScriptedScreen : public CellScreen, private ToolkitObserver {
     Clock::time_point now_{};
     std::deque<Step> steps_;
     std::map<unsigned char, int> widths_;
-    std::vector<RecordedMessageBox> boxes_;
-    std::vector<int> positions_;
-    std::vector<std::string> shown_;
     int presents_ = 0;
     int normalEnds_ = 0;
     int bells_ = 0;

@@ -7,7 +7,7 @@
 #include "ui/base/geometry.h"
 #include "ui/image/image.h"
 #include "ui/looks/pixels/pixel_canvas.h"
-#include "ui/screens/shown_window.h"
+#include "ui/paint/shown_window.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

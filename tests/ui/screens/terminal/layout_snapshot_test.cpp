@@ -14,7 +14,7 @@
 #include "tests/support/dialog_cases.h"
 #include "tests/ui/screens/terminal/cell_snapshot.h"
 #include "tools/dialog_viewer/viewer_application.h"
-#include "ui/screens/scripted/scripted_screen.h"
+#include "ui/dialog/testing/toolkit_script.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST_P(LayoutSnapshotTest, DrawsAsTheSnapshotShows) {
     std::optional<AnswersFolder> folder;
     if (entry.withAnswersFile)
         folder.emplace();
-    ui::ScriptedScreen screen({80, 24});
+    ui::ToolkitScript screen({80, 24});
     dialog_viewer::ViewerApplication app(
         screen, {.templateNumber = entry.templateNumber, .threeD = entry.threeD});
     app.setTitle("navisift-dialog-viewer");
