@@ -315,7 +315,11 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
         if (deadline && Clock::now() >= *deadline)
             return std::nullopt;
         const std::optional<int> descriptor = displayDescriptor();
-        if (descriptor && display_->hasQueuedEvents())
+        if (!descriptor) {
+            waitWithoutDescriptor(deadline);
+            continue;
+        }
+        if (display_->hasQueuedEvents())
             continue;
         switch (waitForDisplayOrBus(descriptor, deadline)) {
             case WaitOutcome::displayGone:
@@ -327,6 +331,20 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
                 break;
         }
     }
+}
+
+// Before a window shows where the display's connection is (or with a video
+// driver that has none), SDL waits, a short while at a time so that the
+// accessibility bus is still answered.
+void WindowScreen::waitWithoutDescriptor(std::optional<Clock::time_point> deadline) {
+    constexpr auto longest = std::chrono::milliseconds(50);
+    const Clock::time_point until =
+        deadline ? std::min(*deadline, Clock::now() + longest) : Clock::now() + longest;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(left, 0))) != 0)
+        handle(event);
+    waitForDisplayOrBus(std::nullopt, Clock::now());  // what the bus has ready, at once
 }
 
 // The display server hung up (it ended, or the session closed): the one place

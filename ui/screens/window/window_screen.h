@@ -111,6 +111,7 @@ class WindowScreen final : public Screen {
     // The display server's connection, once a window shows where it is.
     std::optional<int> displayDescriptor();
     void displayHungUp();
+    void waitWithoutDescriptor(std::optional<Clock::time_point> deadline);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
