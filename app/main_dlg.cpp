@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/minimised_icon.h"
 #include "app/system_command.h"
 #include "generator/answers_file.h"
 #include "info/about_dlg.h"
@@ -78,7 +77,7 @@ void CMainDlg::onPaint() {
     const ui::Size iconSize{ui::getSystemMetrics(ui::SM_CXICON),
                             ui::getSystemMetrics(ui::SM_CYICON)};
     const ui::Rect client = dc.clientRect();
-    const ui::Point at = minimisedIconPosition(client.size(), iconSize);
+    const ui::Point at = ui::centredIconPosition(client.size(), iconSize);
     dc.drawIcon(at.x, at.y, icon);
 }
 

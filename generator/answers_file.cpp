@@ -17,10 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 // The answers file, open and locked against every other process until it is closed. The lock is
 // advisory and taken without waiting: a second opener fails at once, as with an exclusive open.
 // A file that another wizard run owns is not opened at all.

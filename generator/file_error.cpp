@@ -1,5 +1,7 @@
 #include "generator/file_error.h"
 
+#include <cerrno>
+
 namespace generator {
 namespace {
 
@@ -27,6 +29,10 @@ const std::error_category& fileErrorCategory() {
 
 std::error_code make_error_code(FileErrc error) {
     return {static_cast<int>(error), fileErrorCategory()};
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
 }
 
 FileError::FileError(std::string_view operation, const std::filesystem::path& file,

@@ -14,6 +14,9 @@ enum class FileErrc {
 };
 
 const std::error_category& fileErrorCategory();
+
+// What the last failed call of the C library or the system said, as an error code.
+std::error_code lastError();
 std::error_code make_error_code(FileErrc error);
 
 // A failed open, read, seek, write or delete of the answers file. It derives from the standard

@@ -9,14 +9,12 @@
 #include <cerrno>
 #include <string>
 
+#include "generator/file_error.h"
+
 namespace generator {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
 
 fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,8 @@
 #include "app/main_dlg.h"
 #include "app/splash_dlg.h"
 #include "app/wizard_app.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/base/messages.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/paint_context.h"
@@ -23,6 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using navisift_testing::readFile;
+using navisift_testing::writeFile;
 using ui::Key;
 
 constexpr const char* mainCaption = "Navisift? HTML Creator";
@@ -31,36 +33,12 @@ constexpr const char* mainCaption = "Navisift? HTML Creator";
 // test are not seen by another.
 class InScratchFolder : public testing::Test {
   protected:
-    void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = fs::path(NAVISIFT_BINARY_DIR) / "app-test-work" / name;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        previous = fs::current_path();
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        if (!HasFailure())
-            fs::remove_all(folder);
-    }
-
-    static std::string contents(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void write(const fs::path& file, std::string_view text) {
-        std::ofstream(file, std::ios::binary) << text;
-    }
     bool wasShown(std::string_view caption) const {
         const auto& shown = screen.shownDialogs();
         return std::find(shown.begin(), shown.end(), caption) != shown.end();
     }
 
-    fs::path folder;
-    fs::path previous;
+    navisift_testing::ScratchWorkingDirectory folder;
     ui::ToolkitScript screen;
 };
 
@@ -90,10 +68,10 @@ class MainDialog : public InScratchFolder {
 };
 
 TEST_F(MainDialog, EscEndsItWithCancelAndLeavesTheAnswersFileAlone) {
-    write("questions.txt", "left over\n");
+    writeFile("questions.txt", "left over\n");
     screen.key(Key::escape);
     EXPECT_EQ(run(), ui::IDCANCEL);
-    EXPECT_EQ(contents("questions.txt"), "left over\n");
+    EXPECT_EQ(readFile("questions.txt"), "left over\n");
     EXPECT_FALSE(wasShown("Question 1"));
 }
 
@@ -142,7 +120,7 @@ class Quit : public MainDialog, public testing::WithParamInterface<QuitCase> {};
 TEST_P(Quit, DeletesTheAnswersFileAndExitsWithOne) {
     const QuitCase& c = GetParam();
     if (c.answersFileBefore)
-        write("questions.txt", "www.left.over\n");
+        writeFile("questions.txt", "www.left.over\n");
     if (c.fromQuestion) {
         screen.key(Key::enter).type("www.example.org").key(Key::enter);
         screen.then([&] { EXPECT_EQ(screen.topCaption(), "Question 2"); });
@@ -326,19 +304,19 @@ TEST_F(WizardApp, TheSplashRunsWhileTheObjectIsConstructed) {
 }
 
 TEST_F(WizardApp, StartRoutineStampsTheVersionRunsTheMainDialogAndReturnsFalse) {
-    write("config.cfg", "an older and much longer stamp");
+    writeFile("config.cfg", "an older and much longer stamp");
     std::string stampWhileMainDialogShows;
     screen
         .key(Key::escape)  // the splash
         .then([&] {
             EXPECT_EQ(screen.topCaption(), mainCaption);
-            stampWhileMainDialogShows = contents("config.cfg");
+            stampWhileMainDialogShows = readFile("config.cfg");
         })
         .key(Key::escape);
     app::CWizardApp app(screen);
     EXPECT_FALSE(app.initInstance());
     EXPECT_EQ(stampWhileMainDialogShows, "V1.0B7");
-    EXPECT_EQ(contents("config.cfg"), "V1.0B7");
+    EXPECT_EQ(readFile("config.cfg"), "V1.0B7");
     EXPECT_EQ(app.mainWindow(), nullptr);
 }
 

@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -15,68 +13,45 @@
 #include <thread>
 #include <vector>
 
+#include "tests/app/navisift_runs.h"
+#include "tests/support/files.h"
 #include "tests/support/terminal_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using navisift_app_testing::Answer;
+using navisift_app_testing::expectedPages;
+using navisift_app_testing::keepIfFailed;
+using navisift_app_testing::pageAnswers;
+using navisift_app_testing::program;
 using navisift_e2e::Ending;
 using navisift_e2e::TerminalRun;
+using navisift_testing::readFile;
 using namespace std::chrono_literals;
-
-const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift";
-const fs::path expectedPages = fs::path(NAVISIFT_SOURCE_DIR) / "tests";
 
 constexpr std::string_view splashText = "Click To Continue";
 constexpr std::string_view mainDialogText = "Press Start To Continue.";
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// One answer per question, in the order they are asked.
-struct Answer {
-    std::string caption;
-    std::string text;
-};
-
-// Questions 3 to 12 of the pages in tests/app/expected/self_target.htm (no frame) and
-// tests/generator/expected/ordinary.htm (frame "content").
-const std::vector<Answer> pageAnswers{
-    {"Question 3", "netscape2.html"}, {"Question 4", "netscape3.html"},
-    {"Question 5", "netscape4.html"}, {"Question 6", "netscape45.html"},
-    {"Question 7", "explorer3.html"}, {"Question 8", "explorer4.html"},
-    {"Question 9", "explorer5.html"}, {"Question 10", "aol3.html"},
-    {"Question 11", "aol4.html"},     {"Question 12", "webtv.html"},
-};
 
 class NavisiftInTerminal : public testing::Test {
   protected:
     void SetUp() override {
         // tools/setup.sh installs tmux; without it these runs would prove nothing.
         ASSERT_TRUE(navisift_e2e::tmuxAvailable()) << "tmux is not installed";
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold slashes
-        folder = fs::path(NAVISIFT_BINARY_DIR) / "app-e2e-work" / name;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
     }
     void TearDown() override {
         if (HasFailure() && terminal) {
             std::cerr << "The screen at the failure:\n" << safeScreen() << '\n';
         }
         terminal.reset();
-        if (!HasFailure())
-            fs::remove_all(folder);
+        keepIfFailed(folder);
     }
 
     std::string safeScreen() const { return terminal->screenTextForReport(); }
 
     // Runs the command in the test's own folder; the driver keeps its files elsewhere.
     void startCommand(const std::vector<std::string>& command) {
-        terminal.emplace(command, navisift_e2e::TerminalOptions{.workingDirectory = folder});
+        terminal.emplace(command, navisift_e2e::TerminalOptions{.workingDirectory = folder.path()});
     }
     void start(const fs::path& programPath = program) { startCommand({programPath.string()}); }
 
@@ -143,25 +118,15 @@ class NavisiftInTerminal : public testing::Test {
         terminal->click(at->x + offset, at->y);
     }
 
-    // Waits for the end; whichever way the program ended, it gave the terminal back as it was.
-    int exitCode() {
-        const std::optional<Ending> ending = terminal->waitForEnd();
-        EXPECT_TRUE(ending.has_value()) << "still running:\n" << safeScreen();
-        if (!ending)
-            return -1;
-        EXPECT_NE(ending->sttyBefore, "") << "stty saw no terminal";
-        EXPECT_EQ(ending->sttyAfter, ending->sttyBefore)
-            << "the terminal's modes were not restored";
-        return ending->exitCode;
-    }
+    int exitCode() const { return navisift_app_testing::exitCodeOf(*terminal); }
 
     bool exists(std::string_view name) const { return fs::exists(folder / name); }
-    std::string file(std::string_view name) const { return contents(folder / name); }
+    std::string file(std::string_view name) const { return readFile(folder / name); }
     void writeFile(std::string_view name, std::string_view text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
+        navisift_testing::writeFile(folder / name, text);
     }
 
-    fs::path folder;
+    navisift_testing::ScratchFolder folder;
     std::optional<TerminalRun> terminal;
 };
 
@@ -171,7 +136,7 @@ TEST_F(NavisiftInTerminal, FullRunWritesThePageAndEndsNormally) {
     answerPages();
     saveAndDismiss();
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(file("nvoutput.htm"), contents(expectedPages / "app/expected/self_target.htm"));
+    EXPECT_EQ(file("nvoutput.htm"), readFile(expectedPages / "app/expected/self_target.htm"));
     EXPECT_FALSE(exists("questions.txt"));
     EXPECT_EQ(file("config.cfg"), "V1.0B7");
 }
@@ -190,7 +155,7 @@ TEST_F(NavisiftInTerminal, FrameBranchAsksForTheFrameName) {
     answerPages();
     saveAndDismiss();
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(file("nvoutput.htm"), contents(expectedPages / "generator/expected/ordinary.htm"));
+    EXPECT_EQ(file("nvoutput.htm"), readFile(expectedPages / "generator/expected/ordinary.htm"));
     EXPECT_FALSE(exists("questions.txt"));
 }
 
@@ -218,7 +183,7 @@ TEST_F(NavisiftInTerminal, TheWholeProgramByMouse) {
     expectText("File Saved");
     clickOn("OK");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(file("nvoutput.htm"), contents(expectedPages / "generator/expected/ordinary.htm"));
+    EXPECT_EQ(file("nvoutput.htm"), readFile(expectedPages / "generator/expected/ordinary.htm"));
     EXPECT_FALSE(exists("questions.txt"));
 }
 

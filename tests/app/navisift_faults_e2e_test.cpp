@@ -12,27 +12,29 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/app/navisift_runs.h"
+#include "tests/support/files.h"
 #include "tests/support/other_process.h"
 #include "tests/support/terminal_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using navisift_app_testing::keepIfFailed;
+using navisift_app_testing::program;
 using navisift_e2e::Ending;
 using navisift_e2e::TerminalRun;
 using navisift_testing::OtherProcess;
+using navisift_testing::readFile;
 using namespace std::chrono_literals;
 
-const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift";
 const fs::path previousPageSource =
     fs::path(NAVISIFT_SOURCE_DIR) / "tests/generator/expected/full_length.htm";
 
@@ -48,11 +50,6 @@ const std::string answersFile =
     "netscape45.html\nexplorer3.html\nexplorer4.html\nexplorer5.html\naol3.html\naol4.html\n"
     "webtv.html\n";
 const std::string otherRunsAnswers = "www.first-run.example\n";
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Where the fault shows: at Question 1's Next, or at the save dialog's Save.
 enum class FaultShows { atQuestionOne, atSave };
@@ -85,7 +82,7 @@ void PrintTo(const FaultCase& c, std::ostream* os) {
 
 class FaultRun : public testing::TestWithParam<FaultCase> {
   public:
-    fs::path folder;
+    navisift_testing::ScratchFolder folder;
     std::optional<TerminalRun> terminal;
     std::optional<TerminalRun> otherRun;
     std::optional<OtherProcess> otherProcess;
@@ -93,14 +90,14 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
     bool exists(const std::string& name) const {
         return fs::exists(fs::symlink_status(folder / name));
     }
-    std::string file(const std::string& name) const { return contents(folder / name); }
+    std::string file(const std::string& name) const { return readFile(folder / name); }
     void writeFile(const std::string& name, const std::string& text) const {
-        std::ofstream(folder / name, std::ios::binary) << text;
+        navisift_testing::writeFile(folder / name, text);
     }
     // The names in the working folder, sorted, without the version stamp.
     std::vector<std::string> names() const {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
             if (entry.path().filename() != "config.cfg")
                 found.push_back(entry.path().filename().string());
         }
@@ -114,7 +111,7 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
     // A first wizard run in the same folder, left waiting on Question 2.
     void startOtherRunToQuestionTwo() {
         otherRun.emplace(std::vector<std::string>{program.string()},
-                         navisift_e2e::TerminalOptions{.workingDirectory = folder});
+                         navisift_e2e::TerminalOptions{.workingDirectory = folder.path()});
         ASSERT_TRUE(otherRun->waitForText("Click To Continue"));
         otherRun->keys({"Enter"});
         ASSERT_TRUE(otherRun->waitForText("Press Start To Continue."));
@@ -128,10 +125,8 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(navisift_e2e::tmuxAvailable()) << "tmux is not installed";
-        folder = fs::path(NAVISIFT_BINARY_DIR) / "app-e2e-work" / ("Fault." + GetParam().name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::permissions(folder, fs::perms(0755));
+        // Open to the unprivileged runs.
+        fs::permissions(folder.path(), fs::perms(0755));
     }
     void TearDown() override {
         if (HasFailure() && terminal)
@@ -139,8 +134,7 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
         terminal.reset();
         otherRun.reset();
         otherProcess.reset();
-        if (!HasFailure())
-            fs::remove_all(folder);
+        keepIfFailed(folder);
     }
 
     std::string screen() const { return terminal->screenTextForReport(); }
@@ -167,7 +161,7 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
                     exit $status)", program.string()};
                 break;
         }
-        terminal.emplace(command, navisift_e2e::TerminalOptions{.workingDirectory = folder});
+        terminal.emplace(command, navisift_e2e::TerminalOptions{.workingDirectory = folder.path()});
     }
 
     void expectText(std::string_view text) {
@@ -209,17 +203,7 @@ class FaultRun : public testing::TestWithParam<FaultCase> {
         terminal->keys({"Enter"});
     }
 
-    // Waits for the end; whichever way the program ended, it gave the terminal back as it was.
-    int exitCode() {
-        const std::optional<Ending> ending = terminal->waitForEnd();
-        EXPECT_TRUE(ending.has_value()) << "still running:\n" << screen();
-        if (!ending)
-            return -1;
-        EXPECT_NE(ending->sttyBefore, "") << "stty saw no terminal";
-        EXPECT_EQ(ending->sttyAfter, ending->sttyBefore)
-            << "the terminal's modes were not restored";
-        return ending->exitCode;
-    }
+    int exitCode() const { return navisift_app_testing::exitCodeOf(*terminal); }
 };
 
 // Whether this machine lets a test mount a small file system in a mount namespace.
@@ -414,7 +398,7 @@ const FaultCase faultCases[] = {
      .exitCode = 1,
      .check =
          [](FaultRun& run) {
-             EXPECT_EQ(run.file("nvoutput.htm"), contents(previousPageSource));
+             EXPECT_EQ(run.file("nvoutput.htm"), readFile(previousPageSource));
              EXPECT_EQ(run.file("questions.txt"), answersFile);
              EXPECT_EQ(run.names(), (std::vector<std::string>{"nvoutput.htm", "questions.txt"}));
          }},
@@ -447,19 +431,16 @@ class TerminalRefusal : public testing::TestWithParam<RefusedTerminal> {};
 TEST_P(TerminalRefusal, InOneLineWithExitCodeTwoAndNothingWritten) {
     const RefusedTerminal& c = GetParam();
     ASSERT_TRUE(navisift_e2e::tmuxAvailable()) << "tmux is not installed";
-    const fs::path folder = fs::path(NAVISIFT_BINARY_DIR) / "app-e2e-work" / ("Refused." + c.name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    TerminalRun run({program.string()}, {.term = c.term, .workingDirectory = folder});
+    navisift_testing::ScratchFolder folder;
+    TerminalRun run({program.string()}, {.term = c.term, .workingDirectory = folder.path()});
     const std::optional<Ending> ending = run.waitForEnd();
     ASSERT_TRUE(ending.has_value());
     EXPECT_EQ(ending->exitCode, 2);
     EXPECT_EQ(programOutput(ending->output),
               "navisift: cannot use the terminal: " + c.message + "\r\n");
     EXPECT_EQ(ending->sttyAfter, ending->sttyBefore);
-    EXPECT_TRUE(fs::is_empty(folder)) << "the refused program wrote into its folder";
-    if (!HasFailure())
-        fs::remove_all(folder);
+    EXPECT_TRUE(fs::is_empty(folder.path())) << "the refused program wrote into its folder";
+    keepIfFailed(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,9 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +15,8 @@
 #include <vector>
 
 #include "res/pictures/pictures.h"
+#include "tests/app/navisift_runs.h"
+#include "tests/support/files.h"
 #include "tests/support/test_names.h"
 #include "tests/support/xvfb_session.h"
 #include "ui/image/bitmap.h"
@@ -24,6 +24,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using navisift_app_testing::expectedPages;
+using navisift_app_testing::keepIfFailed;
+using navisift_app_testing::pageAnswers;
+using navisift_app_testing::program;
 using navisift_e2e::Rgb;
 using navisift_e2e::rgb;
 using navisift_e2e::Screenshot;
@@ -31,10 +35,8 @@ using navisift_e2e::StartedProgram;
 using navisift_e2e::WindowGeometry;
 using navisift_e2e::WindowManager;
 using navisift_e2e::XvfbSession;
+using navisift_testing::readFile;
 using namespace std::chrono_literals;
-
-const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift";
-const fs::path expectedPages = fs::path(NAVISIFT_SOURCE_DIR) / "tests";
 
 constexpr Rgb navy = rgb(0x000080);
 constexpr Rgb inactiveCaption = rgb(0x808080);
@@ -79,20 +81,6 @@ const std::string aboutName = exactly("About...");
 const std::string saveName = exactly("Saving File...");
 const std::string messageBoxName = exactly("navisift");  // the program file's name
 
-// Answers to Questions 3 to 12, as in the pages tests/generator/expected/ordinary.htm holds.
-const std::vector<std::pair<std::string, std::string>> pageAnswers{
-    {"Question 3", "netscape2.html"}, {"Question 4", "netscape3.html"},
-    {"Question 5", "netscape4.html"}, {"Question 6", "netscape45.html"},
-    {"Question 7", "explorer3.html"}, {"Question 8", "explorer4.html"},
-    {"Question 9", "explorer5.html"}, {"Question 10", "aol3.html"},
-    {"Question 11", "aol4.html"},     {"Question 12", "webtv.html"},
-};
-
-std::string contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 struct Point {
     int x = 0;
     int y = 0;
@@ -108,12 +96,6 @@ class NavisiftInWindows : public testing::Test {
     void SetUp() override {
         if (const auto reason = XvfbSession::cannotStart(WindowManager::openbox))
             GTEST_SKIP() << *reason;
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold slashes
-        folder = fs::path(NAVISIFT_BINARY_DIR) / "app-window-e2e-work" / name;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         session.emplace(WindowManager::openbox);
     }
     void TearDown() override {
@@ -124,8 +106,7 @@ class NavisiftInWindows : public testing::Test {
                       << (saveScreen(shot) ? shot.string() : "not taken") << '\n';
         }
         session.reset();
-        if (!HasFailure())
-            fs::remove_all(folder);
+        keepIfFailed(folder);
     }
 
     bool saveScreen(const fs::path& file) const {
@@ -134,7 +115,7 @@ class NavisiftInWindows : public testing::Test {
         return std::system(command.c_str()) == 0;
     }
 
-    void start() { started = session->start({program.string(), "--window"}, folder); }
+    void start() { started = session->start({program.string(), "--window"}, folder.path()); }
 
     // The program's window of that name, once it shows; a dialog that does not show ends the
     // test here.
@@ -213,9 +194,9 @@ class NavisiftInWindows : public testing::Test {
         session->keys({"Return"});
     }
 
-    std::string file(std::string_view name) const { return contents(folder / name); }
+    std::string file(std::string_view name) const { return readFile(folder / name); }
 
-    fs::path folder;
+    navisift_testing::ScratchFolder folder;
     std::optional<XvfbSession> session;
     std::optional<StartedProgram> started;
 };
@@ -317,7 +298,7 @@ TEST_F(NavisiftInWindows, TheWholeWizardWithTheFrameQuestionSavesThePage) {
     EXPECT_EQ(session->waitForExit(*started, 300ms), std::nullopt) << "ended before File Saved";
     session->keys({"Return"});
     EXPECT_EQ(session->waitForExit(*started), 0);
-    EXPECT_EQ(file("nvoutput.htm"), contents(expectedPages / "generator/expected/ordinary.htm"));
+    EXPECT_EQ(file("nvoutput.htm"), readFile(expectedPages / "generator/expected/ordinary.htm"));
     EXPECT_FALSE(fs::exists(folder / "questions.txt"));
 }
 

@@ -10,32 +10,22 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/test_folder.h"
+#include "tests/app/navisift_runs.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_names.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift";
+using navisift_app_testing::program;
 
 struct Outcome {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
-
-std::string slurp(const fs::path& file) {
-    std::string text;
-    if (FILE* in = std::fopen(file.c_str(), "rb")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-            text.append(buffer, got);
-        std::fclose(in);
-    }
-    return text;
-}
 
 // Runs `shellCommand` in `folder` with standard input from /dev/null, so no terminal is
 // attached, and with no display named, so no window opens either; collects both output streams.
@@ -45,8 +35,8 @@ Outcome run(const fs::path& folder, const std::string& shellCommand) {
     const int status = std::system(line.c_str());
     Outcome outcome;
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = slurp(folder / "out.txt");
-    outcome.err = slurp(folder / "err.txt");
+    outcome.out = navisift_testing::readFile(folder / "out.txt");
+    outcome.err = navisift_testing::readFile(folder / "err.txt");
     fs::remove(folder / "out.txt");
     fs::remove(folder / "err.txt");
     return outcome;
@@ -61,7 +51,7 @@ class ProgramWithoutTerminal : public testing::Test {
         return names;
     }
 
-    navisift_testing::TestFolder scratch{"app-test-work"};
+    navisift_testing::ScratchFolder scratch;
     const fs::path& folder = scratch.path();
 };
 

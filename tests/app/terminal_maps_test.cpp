@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/navisift_runs.h"
 #include "tests/support/terminal_run.h"
 #include "tests/support/test_names.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using navisift_e2e::TerminalRun;
 
-const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift";
+using navisift_app_testing::program;
 
 // Libraries of the desktop, as their file names begin.
 const std::vector<std::string> everyDesktopLibrary{

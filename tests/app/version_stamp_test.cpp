@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -13,23 +15,10 @@ namespace fs = std::filesystem;
 
 class VersionStamp : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("navisift-stamp-" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        stamp = folder / "config.cfg";
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    std::string contents() const { return navisift_testing::readFile(stamp); }
 
-    std::string contents() const {
-        std::ifstream in(stamp, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path folder;
-    fs::path stamp;
+    navisift_testing::ScratchFolder folder;
+    fs::path stamp = folder / "config.cfg";
 };
 
 TEST_F(VersionStamp, CreatesTheFileWithExactlySixBytes) {

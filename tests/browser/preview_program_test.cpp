@@ -8,9 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,29 +22,25 @@ const fs::path program = fs::path(NAVISIFT_BINARY_DIR) / "bin" / "navisift-page"
 class PreviewProgramTest : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "navisift-preview-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        std::ofstream(folder_ / "questions.txt", std::ios::binary)
-            << "www.example.org\n/\n_self\nn2.html\nn3.html\nn4.html\nn45.html\ne3.html\n"
-               "e4.html\ne5.html\naol3.html\naol4.html\nwebtv.html\n";
+        navisift_testing::writeFile(
+            folder_ / "questions.txt",
+            "www.example.org\n/\n_self\nn2.html\nn3.html\nn4.html\nn45.html\ne3.html\n"
+            "e4.html\ne5.html\naol3.html\naol4.html\nwebtv.html\n");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // Runs the program in the scratch folder; its standard output goes to `output`.
     int run(const std::string& arguments, const std::string& output = "stdout.txt") {
-        const std::string command = "cd '" + folder_.string() + "' && '" + program.string() + "' " +
-                                    arguments + " > " + output + " 2> stderr.txt";
+        const std::string command = "cd '" + folder_.path().string() + "' && '" + program.string() +
+                                    "' " + arguments + " > " + output + " 2> stderr.txt";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     std::string read(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return navisift_testing::readFile(folder_ / name);
     }
 
-    fs::path folder_;
+    navisift_testing::ScratchFolder folder_;
 };
 
 TEST_F(PreviewProgramTest, ExplainPrintsTheRouteAndWritesNoPage) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "tests/e2e/viewer_run.h"
+#include "tests/support/files.h"
 #include "tests/support/terminal_run.h"
 
 namespace navisift_e2e {
@@ -142,12 +143,8 @@ TEST(TerminalStop, AStopGivesTheTerminalBackAndBringingItBackRepaints) {
     })) << "the program did not stop";
     EXPECT_EQ(run.screenText().find("Question 1"), std::string::npos)
         << "the shell's screen is back";
-    std::ifstream stoppedModes(run.folder() / "stty-stopped.txt");
-    const std::string stopped((std::istreambuf_iterator<char>(stoppedModes)),
-                              std::istreambuf_iterator<char>());
-    std::ifstream beforeModes(run.folder() / "stty-before.txt");
-    const std::string before((std::istreambuf_iterator<char>(beforeModes)),
-                             std::istreambuf_iterator<char>());
+    const std::string stopped = navisift_testing::readFile(run.folder() / "stty-stopped.txt");
+    const std::string before = navisift_testing::readFile(run.folder() / "stty-before.txt");
     EXPECT_EQ(stopped, before) << "the line discipline while stopped";
 
     std::ofstream(run.folder() / "resume").flush();

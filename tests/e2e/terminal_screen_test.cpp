@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "tests/e2e/viewer_run.h"
+#include "tests/support/files.h"
 #include "tests/support/terminal_run.h"
 
 namespace navisift_e2e {
@@ -16,8 +16,8 @@ namespace {
 
 // The processor time a process has used so far, in seconds.
 double processorSeconds(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string content =
+        navisift_testing::readFile("/proc/" + std::to_string(pid) + "/stat");
     // Fields after the parenthesised name: state is the 3rd, utime the 14th, stime the 15th.
     std::istringstream fields(content.substr(content.rfind(')') + 2));
     std::string field;

@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string_view>
 
 #include "generator/answers.h"
 #include "generator/answers_file.h"
-#include "tests/fuzz/scratch_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -43,14 +44,6 @@ Answers modelOfReader(std::string_view file) {
     return answers;
 }
 
-void writeFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-        std::abort();
-    }
-}
-
 void failBecause(const char* what) {
     std::fprintf(stderr, "answers file: %s\n", what);
     std::abort();
@@ -59,11 +52,14 @@ void failBecause(const char* what) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzzing::ScratchFolder folder;
+    // In memory where the system offers it: the file is written once an input.
+    static const navisift_testing::ScratchFolder folder(
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                  : std::filesystem::temp_directory_path());
     static const std::filesystem::path file = folder / "questions.txt";
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    writeFile(file, bytes);
+    navisift_testing::writeFile(file, bytes);
     const Answers read = generator::readAnswers(file);
     if (read != modelOfReader(bytes)) {
         failBecause("the reader and its model disagree");

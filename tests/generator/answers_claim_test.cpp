@@ -9,17 +9,18 @@
 #include <vector>
 
 #include "generator/answers_file.h"
-#include "tests/generator/scratch_folder.h"
+#include "tests/support/files.h"
 #include "tests/support/other_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace generator {
 namespace {
 
 namespace fs = std::filesystem;
 using navisift_testing::OtherProcess;
-using testing::readBytes;
-using testing::ScratchFolder;
-using testing::writeBytes;
+using navisift_testing::readFile;
+using navisift_testing::ScratchFolder;
+using navisift_testing::writeFile;
 
 const std::string someAnswers = "www.example.com\n/\n_self\n";
 
@@ -56,7 +57,7 @@ TEST(AnswersFileClaim, AnotherRunIsRefusedTheFileAndNothingIsTouched) {
     };
     const ScratchFolder folder;
     const auto file = folder / "questions.txt";
-    writeBytes(file, someAnswers);
+    writeFile(file, someAnswers);
     const OtherProcess owner = runOwning(file);
     ASSERT_TRUE(owner.succeeded());
     for (const auto& [name, operation] : operations) {
@@ -70,13 +71,13 @@ TEST(AnswersFileClaim, AnotherRunIsRefusedTheFileAndNothingIsTouched) {
             EXPECT_NE(error.cause().find("in use by another run"), std::string::npos)
                 << error.cause();
         }
-        EXPECT_EQ(readBytes(file), someAnswers);
+        EXPECT_EQ(readFile(file), someAnswers);
     }
 }
 
 TEST(AnswersFileClaim, ReachesTheFileThroughALinkToIt) {
     const ScratchFolder folder;
-    writeBytes(folder / "questions.txt", someAnswers);
+    writeFile(folder / "questions.txt", someAnswers);
     fs::create_directory(folder / "elsewhere");
     fs::create_symlink(folder / "questions.txt", folder / "elsewhere" / "answers.txt");
     const OtherProcess owner = runOwning(folder / "questions.txt");
@@ -102,8 +103,8 @@ TEST(AnswersFileClaim, TheOwningRunUsesTheFileAsBefore) {
 TEST(AnswersFileClaim, OnlyTheFolderItsRunIsInAndOnlyItsAnswersFile) {
     const ScratchFolder folder;
     fs::create_directory(folder / "other");
-    writeBytes(folder / "other" / "questions.txt", someAnswers);
-    writeBytes(folder / "kept.txt", someAnswers);
+    writeFile(folder / "other" / "questions.txt", someAnswers);
+    writeFile(folder / "kept.txt", someAnswers);
     const OtherProcess owner = runOwning(folder / "questions.txt");
     ASSERT_TRUE(owner.succeeded());
     EXPECT_EQ(readAnswers(folder / "other" / "questions.txt").siteAddress, "www.example.com");

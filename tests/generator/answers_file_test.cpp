@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/generator/scratch_folder.h"
+#include "tests/support/files.h"
 #include "tests/support/other_process.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_names.h"
 
 namespace generator {
@@ -23,9 +24,9 @@ void PrintTo(const AnswersFileProblem& problem, std::ostream* out) {
 
 namespace {
 
-using testing::readBytes;
-using testing::ScratchFolder;
-using testing::writeBytes;
+using navisift_testing::readFile;
+using navisift_testing::ScratchFolder;
+using navisift_testing::writeFile;
 
 Answers answersOf(const std::vector<std::string>& fields) {
     Answers answers;
@@ -168,13 +169,13 @@ class ReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
 TEST_P(ReaderTest, ReadsEachLineIntoItsField) {
     const ScratchFolder folder;
-    writeBytes(folder / "questions.txt", GetParam().bytes);
+    writeFile(folder / "questions.txt", GetParam().bytes);
     EXPECT_EQ(readAnswers(folder / "questions.txt"), answersOf(GetParam().fields));
 }
 
 TEST_P(ReaderTest, TheCheckedReadingGivesTheSameAnswersAndNotesEachProblem) {
     const ScratchFolder folder;
-    writeBytes(folder / "questions.txt", GetParam().bytes);
+    writeFile(folder / "questions.txt", GetParam().bytes);
     const CheckedAnswers checked = readAnswersChecked(folder / "questions.txt");
     EXPECT_EQ(checked.answers, answersOf(GetParam().fields));
     EXPECT_EQ(checked.problems, GetParam().problems);
@@ -187,11 +188,11 @@ TEST(AnswersFile, WritersLeaveOneLineEndedByLfPerAnswer) {
     const ScratchFolder folder;
     const auto file = folder / "questions.txt";
     createAnswersFile(thirteenLines[0], file);
-    EXPECT_EQ(readBytes(file), "www.example.org\n");
+    EXPECT_EQ(readFile(file), "www.example.org\n");
     for (std::size_t line = 1; line < thirteenLines.size(); ++line) {
         appendAnswer(thirteenLines[line], file);
     }
-    EXPECT_EQ(readBytes(file), linesOf(thirteenLines));
+    EXPECT_EQ(readFile(file), linesOf(thirteenLines));
     EXPECT_EQ(readAnswers(file), answersOf(thirteenLines));
 }
 
@@ -211,15 +212,15 @@ TEST(AnswersFile, EmptyAnswerIsALineWithOnlyItsLf) {
     const auto file = folder / "questions.txt";
     createAnswersFile("", file);
     appendAnswer("", file);
-    EXPECT_EQ(readBytes(file), "\n\n");
+    EXPECT_EQ(readFile(file), "\n\n");
 }
 
 TEST(AnswersFile, CreateEmptiesAFileLeftFromAnEarlierRun) {
     const ScratchFolder folder;
     const auto file = folder / "questions.txt";
-    writeBytes(file, std::string(5000, 'z') + "\nold\n");
+    writeFile(file, std::string(5000, 'z') + "\nold\n");
     createAnswersFile("www.example.org", file);
-    EXPECT_EQ(readBytes(file), "www.example.org\n");
+    EXPECT_EQ(readFile(file), "www.example.org\n");
 }
 
 TEST(AnswersFile, DeleteRemovesTheFile) {
@@ -314,7 +315,7 @@ TEST(AnswersFile, AFileAnotherProcessHoldsIsASharingViolationAndStaysAsItIs) {
         };
     const ScratchFolder folder;
     const auto file = folder / "questions.txt";
-    writeBytes(file, linesOf(thirteenLines));
+    writeFile(file, linesOf(thirteenLines));
     const navisift_testing::OtherProcess other = holdingOpenAndLocked(file);
     ASSERT_TRUE(other.succeeded());
     for (const auto& [name, operation] : operations) {
@@ -327,7 +328,7 @@ TEST(AnswersFile, AFileAnotherProcessHoldsIsASharingViolationAndStaysAsItIs) {
             EXPECT_EQ(error.file(), file);
             EXPECT_NE(error.cause().find("another process"), std::string::npos) << error.cause();
         }
-        EXPECT_EQ(readBytes(file), linesOf(thirteenLines));
+        EXPECT_EQ(readFile(file), linesOf(thirteenLines));
     }
 }
 

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "generator/answers_file.h"
-#include "tests/generator/scratch_folder.h"
+#include "tests/generator/expected_files.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace generator {
 namespace {
 
+using navisift_testing::readFile;
+using navisift_testing::ScratchFolder;
+using navisift_testing::writeFile;
 using testing::expectedFile;
-using testing::readBytes;
-using testing::ScratchFolder;
-using testing::writeBytes;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ TEST(DetectionPage, IsExactlyTheExpectedPage) {
         const Answers answers = readAnswers(expectedFile(name + ".txt"));
         ASSERT_EQ(writeDetectionPage(answers, ignoreProgress, folder / "nvoutput.htm"),
                   PageResult::written);
-        EXPECT_EQ(readBytes(folder / "nvoutput.htm"), readBytes(expectedFile(name + ".htm")));
+        EXPECT_EQ(readFile(folder / "nvoutput.htm"), readFile(expectedFile(name + ".htm")));
     }
 }
 
@@ -58,17 +60,17 @@ TEST(DetectionPage, IsExactlyTheExpectedPage) {
 TEST(DetectionPage, ProgressMovesTo50And75WithEveryLineBeforeItAlreadyOnDisk) {
     const ScratchFolder folder;
     const auto file = folder / "nvoutput.htm";
-    writeBytes(file, "the previous page");
-    const std::string expected = readBytes(expectedFile("ordinary.htm"));
+    writeFile(file, "the previous page");
+    const std::string expected = readFile(expectedFile("ordinary.htm"));
     std::vector<int> positions;
     std::vector<std::string> pageAtProgress;
     std::vector<std::string> newFileAtProgress;
     const SetProgress recordProgress = [&](int position) {
         positions.push_back(position);
-        pageAtProgress.push_back(readBytes(file));
+        pageAtProgress.push_back(readFile(file));
         for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
             if (entry.path() != file) {
-                newFileAtProgress.push_back(readBytes(entry.path()));
+                newFileAtProgress.push_back(readFile(entry.path()));
             }
         }
     };
@@ -79,15 +81,15 @@ TEST(DetectionPage, ProgressMovesTo50And75WithEveryLineBeforeItAlreadyOnDisk) {
     // Fourteen lines before the chain, then 34 and 76 lines of it.
     EXPECT_EQ(newFileAtProgress[0], firstLines(expected, 14 + 34));
     EXPECT_EQ(newFileAtProgress[1], firstLines(expected, 14 + 76));
-    EXPECT_EQ(readBytes(file), expected);
+    EXPECT_EQ(readFile(file), expected);
 }
 
 TEST(DetectionPage, ReplacesALongerPageCompletely) {
     const ScratchFolder folder;
     const auto file = folder / "nvoutput.htm";
-    writeBytes(file, std::string(50000, '#'));
+    writeFile(file, std::string(50000, '#'));
     ASSERT_EQ(writeDetectionPage(ordinaryAnswers(), ignoreProgress, file), PageResult::written);
-    EXPECT_EQ(readBytes(file), readBytes(expectedFile("ordinary.htm")));
+    EXPECT_EQ(readFile(file), readFile(expectedFile("ordinary.htm")));
 }
 
 TEST(DetectionPage, FallbackLinksQuoteTheirAttributes) {
@@ -100,7 +102,7 @@ TEST(DetectionPage, FallbackLinksQuoteTheirAttributes) {
     const ScratchFolder folder;
     ASSERT_EQ(writeDetectionPage(answers, ignoreProgress, folder / "nvoutput.htm"),
               PageResult::written);
-    const std::string page = readBytes(folder / "nvoutput.htm");
+    const std::string page = readFile(folder / "nvoutput.htm");
     EXPECT_NE(page.find("\r\n<a href=\"http://www.example.org/a&quot;b/it's<3>.html\" "
                         "target=\"my &quot;frame&quot;\">\r\n"),
               std::string::npos);
@@ -116,7 +118,7 @@ TEST(DetectionPage, AnEmptyFrameAndBaseDirectoryLeaveNothingBetweenTheQuotes) {
     const ScratchFolder folder;
     ASSERT_EQ(writeDetectionPage(answers, ignoreProgress, folder / "nvoutput.htm"),
               PageResult::written);
-    const std::string page = readBytes(folder / "nvoutput.htm");
+    const std::string page = readFile(folder / "nvoutput.htm");
     EXPECT_NE(page.find("\r\n<a href=\"http://www.example.orgnetscape3.html\" target=\"\">\r\n"),
               std::string::npos);
     EXPECT_NE(page.find("\r\nopen(\"http://www.example.orgnetscape2.html\",\"\");\r\n"),
@@ -174,10 +176,10 @@ TEST(DetectionPage, FailuresAreReportedWithTheirCause) {
 TEST(DetectionPage, AFolderInTheWayIsLeftAlone) {
     const ScratchFolder folder;
     std::filesystem::create_directory(folder / "nvoutput.htm");
-    writeBytes(folder / "nvoutput.htm" / "inside", "kept");
+    writeFile(folder / "nvoutput.htm" / "inside", "kept");
     EXPECT_EQ(writeDetectionPage(ordinaryAnswers(), ignoreProgress, folder / "nvoutput.htm"),
               PageResult::creationFailed);
-    EXPECT_EQ(readBytes(folder / "nvoutput.htm" / "inside"), "kept");
+    EXPECT_EQ(readFile(folder / "nvoutput.htm" / "inside"), "kept");
 }
 
 // --modern changes the alert line alone: it becomes an open line like the chain's, for the page

@@ -23,8 +23,10 @@
 
 #include "generator/answers_file.h"
 #include "generator/detection_page.h"
-#include "tests/generator/scratch_folder.h"
+#include "tests/generator/expected_files.h"
 #include "tests/generator/small_file_system.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace generator {
 
@@ -36,11 +38,11 @@ void PrintTo(PageLeftBehind left, std::ostream* out) {
 namespace {
 
 namespace fs = std::filesystem;
+using navisift_testing::readFile;
+using navisift_testing::ScratchFolder;
+using navisift_testing::writeFile;
 using testing::expectedFile;
-using testing::readBytes;
-using testing::ScratchFolder;
 using testing::SmallFileSystem;
-using testing::writeBytes;
 
 const SetProgress ignoreProgress = [](int) {};
 
@@ -49,7 +51,7 @@ Answers ordinaryAnswers() {
 }
 
 std::string ordinaryPage() {
-    return readBytes(expectedFile("ordinary.htm"));
+    return readFile(expectedFile("ordinary.htm"));
 }
 
 // The names in a folder, links and all.
@@ -84,9 +86,9 @@ TEST(PageFile, ADiskFullPartWayKeepsThePreviousPageAndRemovesOnlyTheNewFile) {
         if (!smallDisk.unavailable().empty()) {
             GTEST_SKIP() << "no small file system to fill: " << smallDisk.unavailable();
         }
-        const std::string previous = readBytes(expectedFile("full_length.htm"));
+        const std::string previous = readFile(expectedFile("full_length.htm"));
         if (c.previousPage) {
-            writeBytes(disk / "nvoutput.htm", previous);
+            writeFile(disk / "nvoutput.htm", previous);
         }
         fs::path page = disk / "nvoutput.htm";
         if (c.throughALink) {
@@ -114,7 +116,7 @@ TEST(PageFile, ADiskFullPartWayKeepsThePreviousPageAndRemovesOnlyTheNewFile) {
         if (c.previousPage) {
             EXPECT_EQ(failure.leftBehind, PageLeftBehind::previousPage);
             EXPECT_EQ(namesIn(disk), std::vector<std::string>{"nvoutput.htm"});
-            EXPECT_EQ(readBytes(disk / "nvoutput.htm"), previous);
+            EXPECT_EQ(readFile(disk / "nvoutput.htm"), previous);
         } else {
             EXPECT_EQ(failure.leftBehind, PageLeftBehind::nothing);
             EXPECT_TRUE(namesIn(disk).empty());
@@ -129,7 +131,7 @@ TEST(PageFile, ADiskFullPartWayKeepsThePreviousPageAndRemovesOnlyTheNewFile) {
 class FifoReader {
   public:
     explicit FifoReader(const fs::path& fifo)
-        : thread_([this, fifo] { received_ = readBytes(fifo); }) {}
+        : thread_([this, fifo] { received_ = readFile(fifo); }) {}
     std::string received() {
         thread_.join();
         return received_;
@@ -220,7 +222,7 @@ TEST(PageFile, ALinkedPageIsReplacedWhereTheLinkLeadsAndTheLinkStays) {
             const ScratchFolder folder;
             fs::create_directory(folder / "site");
             if (previousPage) {
-                writeBytes(folder / "site" / "page.htm", "the previous page");
+                writeFile(folder / "site" / "page.htm", "the previous page");
             }
             c.links(folder);
             ASSERT_EQ(
@@ -228,7 +230,7 @@ TEST(PageFile, ALinkedPageIsReplacedWhereTheLinkLeadsAndTheLinkStays) {
                 PageResult::written);
             EXPECT_TRUE(fs::is_symlink(folder / "nvoutput.htm"));
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "site" / "page.htm")));
-            EXPECT_EQ(readBytes(folder / "site" / "page.htm"), ordinaryPage());
+            EXPECT_EQ(readFile(folder / "site" / "page.htm"), ordinaryPage());
         }
     }
 }
@@ -239,7 +241,7 @@ TEST(PageFile, TheNewPageKeepsTheOwnerAndGroupOfTheOneItReplaces) {
     }
     const ScratchFolder folder;
     const auto file = folder / "nvoutput.htm";
-    writeBytes(file, "the previous page");
+    writeFile(file, "the previous page");
     ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
     ASSERT_EQ(writeDetectionPage(ordinaryAnswers(), ignoreProgress, file), PageResult::written);
     struct stat status {};
@@ -252,7 +254,7 @@ TEST(PageFile, TheNewPageKeepsThePermissionsOfTheOneItReplaces) {
     for (const fs::perms mode : {fs::perms(0640), fs::perms(0604), fs::perms(0755)}) {
         const ScratchFolder folder;
         const auto file = folder / "nvoutput.htm";
-        writeBytes(file, "the previous page");
+        writeFile(file, "the previous page");
         fs::permissions(file, mode);
         ASSERT_EQ(writeDetectionPage(ordinaryAnswers(), ignoreProgress, file), PageResult::written);
         EXPECT_EQ(fs::status(file).permissions(), mode);
@@ -270,13 +272,13 @@ TEST(PageFile, TheNewPageKeepsThePermissionsOfTheOneItReplaces) {
 TEST(PageFile, APageThatIsNeverClosedIsAbandoned) {
     const ScratchFolder folder;
     const auto file = folder / "nvoutput.htm";
-    writeBytes(file, "the previous page");
+    writeFile(file, "the previous page");
     {
         PageFile page(file);
         ASSERT_FALSE(page.openError());
         std::ostream(&page) << "the start of a new page" << std::flush;
     }
-    EXPECT_EQ(readBytes(file), "the previous page");
+    EXPECT_EQ(readFile(file), "the previous page");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"nvoutput.htm"});
 }
 

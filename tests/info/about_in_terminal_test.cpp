@@ -8,8 +8,7 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
-
+#include "tests/support/scratch_folder.h"
 #include "tests/support/terminal_run.h"
 
 namespace {
@@ -39,36 +38,31 @@ std::string pictureRows(const std::string& screen) {
 TEST(AboutInTerminal, TheLogoMovesInColour) {
     if (!navisift_e2e::tmuxAvailable())
         GTEST_SKIP() << "tmux is not installed";
-    const fs::path folder =
-        fs::temp_directory_path() / ("navisift-about-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    {
-        TerminalRun session({program.string()}, {.workingDirectory = folder});
-        ASSERT_TRUE(session.waitForText("Click To Continue"));
-        session.keys({"Enter"});
-        ASSERT_TRUE(session.waitForText("Press Start To Continue."));
-        session.keys({"M-a"});
-        ASSERT_TRUE(session.waitForText("Newest Updates At:"));
+    const navisift_testing::ScratchFolder folder;
+    TerminalRun session({program.string()}, {.workingDirectory = folder.path()});
+    ASSERT_TRUE(session.waitForText("Click To Continue"));
+    session.keys({"Enter"});
+    ASSERT_TRUE(session.waitForText("Press Start To Continue."));
+    session.keys({"M-a"});
+    ASSERT_TRUE(session.waitForText("Newest Updates At:"));
 
-        // Two frames a second: within two seconds the picture changes at least thrice.
-        std::set<std::string> seen;
-        for (int look = 0; look < 10; ++look) {
-            const std::string rows = pictureRows(session.screenWithAttributes());
-            ASSERT_FALSE(rows.empty()) << session.screenText();
-            EXPECT_NE(rows.find("\x1b["), std::string::npos) << "no colours";
-            seen.insert(rows);
-            std::this_thread::sleep_for(200ms);
-        }
-        EXPECT_GE(seen.size(), 3u);
-
-        session.keys({"Escape"});
-        ASSERT_TRUE(session.waitForTextGone("Newest Updates At:"));
-        session.keys({"M-q"});
-        const auto ending = session.waitForEnd();
-        ASSERT_TRUE(ending.has_value()) << session.screenText();
-        EXPECT_EQ(ending->exitCode, 1);
+    // Two frames a second: within two seconds the picture changes at least thrice.
+    std::set<std::string> seen;
+    for (int look = 0; look < 10; ++look) {
+        const std::string rows = pictureRows(session.screenWithAttributes());
+        ASSERT_FALSE(rows.empty()) << session.screenText();
+        EXPECT_NE(rows.find("\x1b["), std::string::npos) << "no colours";
+        seen.insert(rows);
+        std::this_thread::sleep_for(200ms);
     }
-    fs::remove_all(folder);
+    EXPECT_GE(seen.size(), 3u);
+
+    session.keys({"Escape"});
+    ASSERT_TRUE(session.waitForTextGone("Newest Updates At:"));
+    session.keys({"M-q"});
+    const auto ending = session.waitForEnd();
+    ASSERT_TRUE(ending.has_value()) << session.screenText();
+    EXPECT_EQ(ending->exitCode, 1);
 }
 
 }  // namespace

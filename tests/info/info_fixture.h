@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "res/pictures/built_in_pictures.h"
+#include "tests/support/scripted_application.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
 #include "ui/dialog/testing/toolkit_script.h"
@@ -15,12 +16,9 @@
 
 // The information dialogs run on a scripted screen, with the program's title
 // and its built-in pictures, as the program runs them.
-class InfoDialogTest : public ::testing::Test {
+class InfoDialogTest : public ::testing::Test, protected navisift_testing::ScriptedApplication<> {
   protected:
-    InfoDialogTest() {
-        app.setTitle("navisift");
-        res::installBuiltInPictures();
-    }
+    InfoDialogTest() { res::installBuiltInPictures(); }
     ~InfoDialogTest() override { ui::setPictureSource(nullptr); }
 
     // Where a control of the active dialog, or a rectangle of its template, shows.
@@ -47,7 +45,4 @@ class InfoDialogTest : public ::testing::Test {
         }
         return rows;
     }
-
-    ui::ToolkitScript screen;
-    ui::Application app{screen};
 };

@@ -1,14 +1,11 @@
 #include "tests/support/dialog_cases.h"
 
-#include <stdlib.h>
-
 #include <chrono>
-#include <fstream>
-#include <stdexcept>
+#include <string>
+
+#include "tests/support/files.h"
 
 namespace navisift_testing {
-
-namespace fs = std::filesystem;
 
 std::vector<DialogCase> everyTemplate() {
     std::vector<DialogCase> cases;
@@ -47,23 +44,11 @@ std::vector<DialogCase> dialogStates() {
     };
 }
 
-AnswersFolder::AnswersFolder() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "navisift-snapshot-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
-    std::ofstream answers(folder_ / "questions.txt", std::ios::binary);
-    answers << "www.example.com\n/\n_self\n";
+AnswersFolder::AnswersFolder() {
+    std::string answers = "www.example.com\n/\n_self\n";
     for (int page = 3; page <= 12; ++page)
-        answers << "page" << page << ".html\n";
-    answers.close();
-    fs::current_path(folder_);
-}
-
-AnswersFolder::~AnswersFolder() {
-    fs::current_path(previous_);
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+        answers += "page" + std::to_string(page) + ".html\n";
+    navisift_testing::writeFile(folder_ / "questions.txt", answers);
 }
 
 std::string templateCaseName(const DialogCase& entry) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
 #include "ui/dialog/testing/toolkit_script.h"
 
 // Every dialog of the program, and a few of their states, as the dialog viewer
@@ -36,13 +37,9 @@ std::vector<DialogCase> dialogStates();
 class AnswersFolder {
   public:
     AnswersFolder();
-    ~AnswersFolder();
-    AnswersFolder(const AnswersFolder&) = delete;
-    AnswersFolder& operator=(const AnswersFolder&) = delete;
 
   private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
+    navisift_testing::ScratchWorkingDirectory folder_;
 };
 
 // Names for ctest: "Template102", "State_129_typed".

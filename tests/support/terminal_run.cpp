@@ -9,15 +9,18 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/files.h"
 
 extern char** environ;
 
 namespace navisift_e2e {
 namespace fs = std::filesystem;
+using navisift_testing::readFile;
+using navisift_testing::writeFile;
 namespace {
 
 std::string shellQuoted(std::string_view word) {
@@ -26,8 +29,6 @@ std::string shellQuoted(std::string_view word) {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
-
-std::optional<std::string> readFile(const fs::path& path);
 
 // Runs a program with its arguments (no shell in between) and returns what it
 // printed; throws when it cannot run or fails. The output goes through a file,
@@ -51,7 +52,7 @@ std::string runProgram(const std::vector<std::string>& arguments, const fs::path
         throw std::runtime_error("cannot run " + arguments.front());
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::string output = readFile(outputFile).value_or("");
+    std::string output = readFile(outputFile);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::string line;
         for (const std::string& argument : arguments)
@@ -59,22 +60,6 @@ std::string runProgram(const std::vector<std::string>& arguments, const fs::path
         throw std::runtime_error("failed: " + line + "\n" + output);
     }
     return output;
-}
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-void writeFile(const fs::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-    if (!out)
-        throw std::runtime_error("cannot write " + path.string());
 }
 
 // The column of a byte offset in a row: every cell holds one character, so
@@ -152,9 +137,9 @@ TerminalRun::~TerminalRun() {
     // alive: it is killed, and the shell around it is given a moment to finish
     // writing its files before they go.
     if (!fs::exists(folder_ / "exit-code.txt")) {
-        const auto pid = readFile(folder_ / "program.pid");
-        if (pid && !pid->empty() && std::isdigit(static_cast<unsigned char>(pid->front())))
-            ::kill(std::stoi(*pid), SIGKILL);
+        const std::string pid = readFile(folder_ / "program.pid");
+        if (!pid.empty() && std::isdigit(static_cast<unsigned char>(pid.front())))
+            ::kill(std::stoi(pid), SIGKILL);
         for (int wait = 0; wait < 100 && !fs::exists(folder_ / "exit-code.txt"); ++wait)
             std::this_thread::sleep_for(20ms);
     }
@@ -220,10 +205,10 @@ void TerminalRun::signal(int signalNumber) {
 }
 
 int TerminalRun::programPid() const {
-    const auto pid = readFile(folder_ / "program.pid");
-    if (!pid || pid->empty())
+    const std::string pid = readFile(folder_ / "program.pid");
+    if (pid.empty())
         throw std::runtime_error("the program has not started");
-    return std::stoi(*pid);
+    return std::stoi(pid);
 }
 
 std::uintmax_t TerminalRun::outputSize() const {
@@ -336,10 +321,11 @@ std::optional<Ending> TerminalRun::waitForEnd(std::chrono::milliseconds timeout)
     if (!waitForText("--- ended ---", timeout))
         return std::nullopt;
     Ending ending;
-    ending.exitCode = std::stoi(readFile(folder_ / "exit-code.txt").value_or("-1"));
-    ending.sttyBefore = readFile(folder_ / "stty-before.txt").value_or("");
-    ending.sttyAfter = readFile(folder_ / "stty-after.txt").value_or("");
-    ending.output = readFile(folder_ / "typescript.txt").value_or("");
+    const std::string exitCode = readFile(folder_ / "exit-code.txt");
+    ending.exitCode = exitCode.empty() ? -1 : std::stoi(exitCode);
+    ending.sttyBefore = readFile(folder_ / "stty-before.txt");
+    ending.sttyAfter = readFile(folder_ / "stty-after.txt");
+    ending.output = readFile(folder_ / "typescript.txt");
     ending.paneModes = paneModes();
     return ending;
 }

@@ -10,26 +10,23 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/files.h"
+
 extern char** environ;
 
 namespace navisift_e2e {
 namespace fs = std::filesystem;
+using navisift_testing::readFile;
+using navisift_testing::writeFile;
 namespace {
 
 // The descriptor Xvfb writes its display number to, once it takes clients.
 constexpr int displayNumberFd = 3;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<char*> pointersTo(const std::vector<std::string>& words) {
     std::vector<char*> pointers;
@@ -355,7 +352,7 @@ std::optional<std::string> XvfbSession::clipboard() const {
 
 void XvfbSession::copyToClipboard(std::string_view utf8) {
     const fs::path text = folder_ / "clipboard.txt";
-    std::ofstream(text, std::ios::binary) << utf8;
+    writeFile(text, utf8);
     start({"xclip", "-quiet", "-selection", "clipboard", "-i", text.string()});
     // xclip takes the clipboard a moment after it starts.
     for (int tries = 0; tries < 100 && clipboard() != std::string(utf8); ++tries)

@@ -119,7 +119,7 @@ TEST_F(QuestionChainTest, TheFrameNameQuestionNestsBetweenQuestionsTwoAndThree) 
 }
 
 TEST_F(QuestionChainTest, QuestionOneEmptiesALeftoverAnswersFile) {
-    writeBytes(generator::answersFileName, "old.example.org\n/old/\nold frame\nold/page.html\n");
+    writeFile(generator::answersFileName, "old.example.org\n/old/\nold frame\nold/page.html\n");
     script.start().answer("www.example.com");
     screen.then([&] { EXPECT_EQ(answersFile(), "www.example.com\n"); });
     script.cancel();
@@ -156,7 +156,7 @@ TEST_F(QuestionChainTest, EscUnwindsTheChainAndKeepsTheLinesWrittenSoFar) {
         SCOPED_TRACE(cancel.name);
         ScratchWorkingDirectory caseDirectory;
         if (!cancel.leftover.empty()) {
-            writeBytes(generator::answersFileName, cancel.leftover);
+            writeFile(generator::answersFileName, cancel.leftover);
         }
         script.start();
         cancel.beforeEsc(script);
@@ -229,7 +229,7 @@ TEST_F(QuestionChainTest, RunsFromQuestionOneToAFinishedDetectionPage) {
     ASSERT_EQ(generator::writeDetectionPage(
                   answers, [](int) {}, "expected.htm"),
               generator::PageResult::written);
-    EXPECT_EQ(readBytes(generator::detectionPageName), readBytes("expected.htm"));
+    EXPECT_EQ(readFile(generator::detectionPageName), readFile("expected.htm"));
     ASSERT_FALSE(screen.messageBoxes().empty());
     EXPECT_EQ(screen.messageBoxes().back().text, "File Saved");
 }

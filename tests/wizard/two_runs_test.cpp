@@ -33,7 +33,7 @@ OtherProcess otherRun() {
 }
 
 TEST_F(TwoRunsTest, QuestionOneSaysTheFileIsInUseAndWritesNothingAndQuitDeletesNothing) {
-    writeBytes(generator::answersFileName, otherRunsAnswers);
+    writeFile(generator::answersFileName, otherRunsAnswers);
     const OtherProcess other = otherRun();
     ASSERT_TRUE(other.succeeded());
 

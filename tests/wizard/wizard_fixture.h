@@ -1,12 +1,8 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "generator/answers_file.h"
+#include "tests/support/files.h"
 #include "tests/support/look_for_tests.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_application.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
 #include "ui/dialog/testing/toolkit_script.h"
@@ -29,38 +28,9 @@ namespace wizard::testing {
 
 namespace fs = std::filesystem;
 
-// Makes a fresh folder the working directory for one test and goes back afterwards.
-class ScratchWorkingDirectory {
-  public:
-    ScratchWorkingDirectory() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "navisift-wizard-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        fs::current_path(path_);
-    }
-    ~ScratchWorkingDirectory() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    ScratchWorkingDirectory(const ScratchWorkingDirectory&) = delete;
-    ScratchWorkingDirectory& operator=(const ScratchWorkingDirectory&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path previous_;
-    fs::path path_;
-};
-
-inline std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using navisift_testing::readFile;
+using navisift_testing::ScratchWorkingDirectory;
+using navisift_testing::writeFile;
 
 inline constexpr std::string_view mainCaption = "Stand-in Main";
 inline constexpr std::string_view aboutCaption = "About...";
@@ -127,17 +97,16 @@ inline std::string examplePageLines() {
 // Every test: its own working directory, the scripted screen and the application object.
 class WizardTest : public ::testing::Test {
   protected:
-    WizardTest() { app.setTitle("navisift"); }
-
     // Runs the stand-in main dialog, and with it the whole chain, until the script has ended it.
     void runWizard() { mainDialog.runModal(); }
 
-    std::string answersFile() const { return readBytes(generator::answersFileName); }
+    std::string answersFile() const { return readFile(generator::answersFileName); }
     bool answersFileExists() const { return fs::exists(generator::answersFileName); }
 
     ScratchWorkingDirectory directory;
-    ui::ToolkitScript screen{navisift_testing::lookForTests()};
-    ui::Application app{screen};
+    navisift_testing::ScriptedApplication<> scripted{navisift_testing::lookForTests()};
+    ui::ToolkitScript& screen = scripted.screen;
+    ui::Application& app = scripted.app;
     StandInMainDlg mainDialog;
     WizardScript script{screen};
 };

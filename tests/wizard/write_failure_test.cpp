@@ -12,13 +12,13 @@ using WriteFailureTest = WizardTest;
 class AnswersFileReplacedByDirectory {
   public:
     void replace() {
-        kept_ = readBytes(generator::answersFileName);
+        kept_ = readFile(generator::answersFileName);
         fs::remove(generator::answersFileName);
         fs::create_directory(generator::answersFileName);
     }
     void restore() {
         fs::remove(generator::answersFileName);
-        writeBytes(generator::answersFileName, kept_);
+        writeFile(generator::answersFileName, kept_);
     }
 
   private:

@@ -20,10 +20,17 @@ struct UnitRect {
     friend constexpr bool operator==(UnitRect, UnitRect) = default;
 };
 
+// value * numerator / denominator, rounded half away from zero, as the classic
+// dialog manager's MulDiv.
+constexpr int mulDiv(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
+}
+
 constexpr int roundedDivision(int value, int divisor) {
-    // Rounds half away from zero; template coordinates are never negative.
-    return value >= 0 ? (value * 2 + divisor) / (divisor * 2)
-                      : -((-value * 2 + divisor) / (divisor * 2));
+    return mulDiv(value, 1, divisor);
 }
 
 // The original font's base units, in pixels.

@@ -32,6 +32,12 @@ struct Rect {
         return p.x >= x && p.x < right() && p.y >= y && p.y < bottom();
     }
     constexpr Rect translated(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
+    // Shrunk by `by` on every side, never below nothing.
+    constexpr Rect inset(int by) const {
+        const int w = width - 2 * by;
+        const int h = height - 2 * by;
+        return {x + by, y + by, w > 0 ? w : 0, h > 0 ? h : 0};
+    }
     constexpr Rect intersected(Rect other) const {
         const int left = x > other.x ? x : other.x;
         const int top = y > other.y ? y : other.y;

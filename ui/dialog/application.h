@@ -43,7 +43,8 @@ class Application {
     DialogWindow* mainWindow() const { return mainWindow_; }
     void setMainWindow(DialogWindow* dialog) { mainWindow_ = dialog; }
 
-    // The start routine. Returning false ends the program (no message loop).
+    // The start routine: it runs the program's dialogs. The program ends once it returns, as
+    // there is no message loop of the application's own; what it returns is not looked at.
     virtual bool initInstance() { return false; }
     // The exit step; its result is the exit code of the normal end.
     virtual int exitInstance() { return 0; }

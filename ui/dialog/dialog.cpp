@@ -6,7 +6,6 @@
 
 #include "ui/dialog/accessible_requests.h"
 #include "ui/dialog/application.h"
-#include "ui/dialog/dialog_description.h"
 #include "ui/dialog/dialog_keys.h"
 #include "ui/dialog/paint_context.h"
 #include "ui/dialog/toolkit_observer.h"
@@ -183,7 +182,7 @@ void Dialog::handleEvent(const Event& event) {
     } else if (const auto* move = std::get_if<MoveEvent>(&event)) {
         // Any running dialog's window may have been dragged, not only this one's.
         for (Dialog* dialog : running())
-            if (dialog == move->window)
+            if (static_cast<const DialogWindow*>(dialog) == move->window)
                 dialog->frame_.moveTo(move->topLeft);
     } else if (const auto* request = std::get_if<AccessibleRequest>(&event)) {
         answerAccessibleRequest(*this, *request);
@@ -244,6 +243,17 @@ MessageResult Dialog::deliver(Message& message) {
                 frame_.setSmallIcon(icon);
             return previous.resource;
         }
+        case WM_PAINT:
+            // Open, the controls have painted themselves already; a minimised
+            // dialog shows its big icon in the middle of its tile.
+            if (isMinimized() && bigIcon_) {
+                PaintContext context(*this);
+                const Point at =
+                    centredIconPosition(context.clientRect().size(),
+                                        {getSystemMetrics(SM_CXICON), getSystemMetrics(SM_CYICON)});
+                context.drawIcon(at.x, at.y, bigIcon_);
+            }
+            return 0;
         case WM_ICONERASEBKGND:
             if (message.wParam != 0)
                 reinterpret_cast<PaintContext*>(message.wParam)->eraseBackground();
@@ -326,102 +336,12 @@ void Dialog::repaintNow() {
 }
 
 void Dialog::addShownWindows(std::vector<ShownWindow>& windows) {
-    const Screen& screen = screenOf();
-    const bool takesInput = active() == this;
-    Application* app = Application::current();
-    Dialog* self = this;  // painting runs the dialog's WM_PAINT
-
-    ShownWindow window;
-    window.key = this;
-    window.caption = std::string(template_.caption);
-    window.takesInput = takesInput;
-    window.staysOnTop = hasStyle(template_.style, DS_SYSMODAL);
-    if (app && app->mainWindow() == this)
-        window.icon = bigIcon_;
-    if (isMinimized()) {
-        window.kind = WindowKind::minimizedTile;
-        window.rect = frame_.tile(screen.look(), screen.size());
-        window.minimized = true;
-        window.paint = [self](Painter& painter) { self->paintMinimized(painter); };
-    } else {
-        window.rect = frame_.rect();
-        if (takesInput)
-            window.caret = caretInWindow();
-        window.paint = [self](Painter& painter) { self->paintWindow(painter); };
-        window.describe = [self] { return describeDialog(*self); };
-    }
-    windows.push_back(std::move(window));
-
-    if (!isSystemMenuOpen())
-        return;
-    ShownWindow menu;
-    menu.key = &frame_.systemMenu();
-    menu.kind = WindowKind::menu;
-    menu.rect = frame_.systemMenuArea(screen.look(), screen.size());
-    menu.takesInput = false;
-    menu.staysOnTop = window.staysOnTop;
-    menu.paint = [self](Painter& painter) { self->frame_.paintSystemMenu(painter); };
-    menu.describe = [self] { return describeSystemMenu(self->frame_.systemMenu()); };
-    windows.push_back(std::move(menu));
-}
-
-PaintState Dialog::paintStateOf(const Control& c) const {
-    PaintState state;
-    state.focused = focus_ == &c;
-    state.pressed = mouse_.holds(c);
-    if (c.isPushButton()) {
-        const bool buttonFocused = focus_ && focus_->isPushButton();
-        state.isDefault = buttonFocused ? focus_ == &c : c.id() == defaultId();
-    }
-    return state;
-}
-
-void Dialog::paintWindow(Painter& painter) {
-    frame_.paint(painter, active() == this);
-    const Point windowOrigin = painter.origin();
-    const Rect window = frame_.rect();
-    const Rect client = clientRect().translated(-window.x, -window.y);
-    const Rect saved = painter.clip();
-    painter.setOrigin({windowOrigin.x + client.x, windowOrigin.y + client.y});
-    painter.setClip(client.translated(windowOrigin.x, windowOrigin.y).intersected(saved));
-    for (const auto& c : controls_)
-        if (c->isVisible())
-            c->paint(painter, paintStateOf(*c));
-    // Pixels of the client area as the template's units give them.
-    const Size pixels = units::pixelsFromUnits({template_.rect.width, template_.rect.height});
-    paintTarget_ = {&painter, {0, 0, client.width, client.height}, pixels};
-    Message paint{WM_PAINT};
-    deliver(paint);
-    paintTarget_ = {};
-    painter.setClip(saved);
-    painter.setOrigin(windowOrigin);
-}
-
-void Dialog::paintMinimized(Painter& painter) {
-    const Screen& screen = screenOf();
-    const Rect tile = frame_.tile(screen.look(), screen.size());
-    frame_.paintTile(painter, tile.size());
-    const Rect client = screen.look().minimizedTileClient(tile).translated(-tile.x, -tile.y);
-    paintTarget_ = {&painter, client, {minimizedClientPixels, minimizedClientPixels}};
-    Message paint{WM_PAINT};
-    if (!onMessage(paint) && bigIcon_) {
-        PaintContext context(*this);
-        const int x = (context.clientRect().width - getSystemMetrics(SM_CXICON) + 1) / 2;
-        const int y = (context.clientRect().height - getSystemMetrics(SM_CYICON) + 1) / 2;
-        context.drawIcon(x, y, bigIcon_);
-    }
-    paintTarget_ = {};
-}
-
-std::optional<Point> Dialog::caretInWindow() const {
-    if (!focus_ || isMinimized() || isSystemMenuOpen() || !focus_->isVisible())
-        return std::nullopt;
-    const std::optional<Point> at = focus_->caret();
-    if (!at)
-        return std::nullopt;
-    const Rect client = clientRect();
-    const Rect window = frame_.rect();
-    return Point{client.x - window.x + at->x, client.y - window.y + at->y};
+    const Application* app = Application::current();
+    DialogPresenter::Standing standing;
+    standing.takesInput = active() == this;
+    standing.hasTaskbarButton = app && app->mainWindow() == this;
+    standing.pressed = mouse_.pressed();
+    presenter_.addShownWindows(windows, standing);
 }
 
 }  // namespace ui

@@ -63,6 +63,7 @@
 #include "ui/base/event.h"
 #include "ui/dialog/data_exchange.h"
 #include "ui/dialog/dialog_mouse.h"
+#include "ui/dialog/dialog_presenter.h"
 #include "ui/dialog/dialog_window.h"
 #include "ui/dialog/message_table.h"
 #include "ui/paint/shown_window.h"
@@ -148,15 +149,9 @@ class Dialog : public DialogWindow {
     void guarded(const std::function<void()>& action);
     void showFileError(const std::exception& error, std::string_view cause, std::string_view file);
 
-    // Painting, with the window's (or the tile's) top-left at the painter's origin.
-    void paintWindow(Painter& painter);
-    void paintMinimized(Painter& painter);
-    PaintState paintStateOf(const Control& control) const;
-    // Where the caret stands, relative to the window's top-left.
-    std::optional<Point> caretInWindow() const;
-
     Dialog* owner_;
     DialogMouse mouse_;
+    DialogPresenter presenter_{*this};  // what it shows, and how it paints it
 };
 
 // A message box owned by the active dialog.

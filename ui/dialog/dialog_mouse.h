@@ -16,8 +16,8 @@ class DialogWindow;
 class DialogMouse {
   public:
     void handle(DialogWindow& dialog, const MouseEvent& mouse);
-    // Whether the control is held down by the mouse (drawn pressed).
-    bool holds(const Control& control) const { return captured_ == &control && captureInside_; }
+    // The control the mouse holds down (drawn pressed), if any.
+    const Control* pressed() const { return captureInside_ ? captured_ : nullptr; }
     void release() { captured_ = nullptr; }
 
   private:

@@ -104,6 +104,19 @@ class DialogWindow : public ControlHost {
         Size pixels;
     };
     const PaintTarget& paintTarget() const { return paintTarget_; }
+    // For as long as it lives, a WM_PAINT handler paints at the target.
+    class PaintingAt {
+      public:
+        PaintingAt(DialogWindow& window, PaintTarget target) : window_(window) {
+            window_.paintTarget_ = target;
+        }
+        ~PaintingAt() { window_.paintTarget_ = {}; }
+        PaintingAt(const PaintingAt&) = delete;
+        PaintingAt& operator=(const PaintingAt&) = delete;
+
+      private:
+        DialogWindow& window_;
+    };
 
   protected:
     // The window of one run: its controls from the template, and its frame.

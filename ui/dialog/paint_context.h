@@ -18,6 +18,14 @@ namespace ui {
 class DialogWindow;
 class Painter;
 
+// Where an icon of `icon` pixels stands centred in a client area of `client` pixels. The
+// arithmetic is signed and truncates toward zero, so an area narrower than the icon gives a
+// small negative offset (client 20 wide, icon 32 wide: x = -5) rather than a clamped or floored
+// one.
+constexpr Point centredIconPosition(Size client, Size icon) {
+    return {(client.width - icon.width + 1) / 2, (client.height - icon.height + 1) / 2};
+}
+
 class PaintContext {
   public:
     explicit PaintContext(DialogWindow& dialog);  // begin painting

@@ -42,7 +42,7 @@ class EditText {
     void move(Motion motion, bool extend);
     // The caret to an index, as a click puts it; `extend` as for `move`.
     void placeCaret(std::size_t index, bool extend);
-    // From the anchor to the caret, each kept inside the text (EM_SETSEL).
+    // Selects from the anchor to the caret, each kept inside the text.
     void select(std::size_t anchor, std::size_t caret);
     void selectAll();
     // The word at an index, or the run of spaces and punctuation there.

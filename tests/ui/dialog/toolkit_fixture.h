@@ -3,18 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "res/dialog_templates.h"
+#include "tests/support/scripted_application.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
 #include "ui/dialog/testing/toolkit_script.h"
 
 // Every toolkit test runs with one scripted screen and one application object.
-class ToolkitTest : public ::testing::Test {
-  protected:
-    ToolkitTest() { app.setTitle("navisift"); }
-
-    ui::ToolkitScript screen;
-    ui::Application app{screen};
-};
+class ToolkitTest : public ::testing::Test, protected navisift_testing::ScriptedApplication<> {};
 
 // A dialog of any template that records what reaches it.
 class RecordingDialog : public ui::Dialog {

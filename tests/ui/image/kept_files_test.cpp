@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <span>
 
 #include "res/pictures/pictures.h"
+#include "tests/support/files.h"
 #include "tools/pictures/picture_files.h"
 
 namespace {
@@ -16,12 +15,7 @@ namespace {
 std::vector<std::byte> keptFile(std::string_view name) {
     const std::filesystem::path path =
         std::filesystem::path(NAVISIFT_SOURCE_DIR) / "res" / "pictures" / name;
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> chars((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::byte> bytes(chars.size());
-    std::transform(chars.begin(), chars.end(), bytes.begin(),
-                   [](char c) { return static_cast<std::byte>(c); });
-    return bytes;
+    return navisift_testing::readFileBytes(path);
 }
 
 bool sameBytes(std::span<const std::byte> a, std::span<const std::byte> b) {

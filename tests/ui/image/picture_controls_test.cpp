@@ -9,6 +9,7 @@
 #include "res/pictures/built_in_pictures.h"
 #include "res/pictures/pictures.h"
 #include "res/pictures/rendered_pictures.h"
+#include "tests/support/scripted_application.h"
 #include "ui/controls/picture.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-class PictureControlTest : public ::testing::Test {
+class PictureControlTest : public ::testing::Test,
+                           protected navisift_testing::ScriptedApplication<> {
   protected:
     PictureControlTest() { res::installBuiltInPictures(); }
     ~PictureControlTest() override { ui::setPictureSource(nullptr); }
@@ -56,9 +58,6 @@ class PictureControlTest : public ::testing::Test {
         }
         return cells;
     }
-
-    ui::ToolkitScript screen;
-    ui::Application app{screen};
 };
 
 TEST_F(PictureControlTest, TheSplashBitmapFillsItsFrameExactly) {

@@ -2,20 +2,18 @@
 // refused with a reason, and a write that cannot finish says so.
 
 #include "ui/image/png.h"
-#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "res/pictures/pictures.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_names.h"
 #include "ui/image/icon.h"
 #include "ui/looks/pixels/pixel_canvas.h"
@@ -28,15 +26,7 @@ using File = std::vector<std::byte>;
 
 class PngFiles : public testing::Test {
   protected:
-    File bytesOf(const fs::path& file) const {
-        std::ifstream in(file, std::ios::binary);
-        const std::vector<char> chars{std::istreambuf_iterator<char>(in), {}};
-        File bytes(chars.size());
-        std::memcpy(bytes.data(), chars.data(), chars.size());
-        return bytes;
-    }
-
-    navisift_testing::TestFolder scratch{"png-test-work"};
+    navisift_testing::ScratchFolder scratch;
     const fs::path& folder = scratch.path();
 };
 
@@ -107,7 +97,7 @@ class DamagedPng : public PngFiles, public testing::WithParamInterface<DamageCas
 
 TEST_P(DamagedPng, IsRefusedWithAReason) {
     ASSERT_TRUE(writePng(folder / "whole.png", gradient(64, 48)).ok());
-    File file = bytesOf(folder / "whole.png");
+    File file = navisift_testing::readFileBytes(folder / "whole.png");
     ASSERT_GT(file.size(), 100u);
     GetParam().damage(file);
     const auto read = readPng(file);

@@ -5,9 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/looks/pixels/bitmap_font.h"
 
 namespace {
@@ -122,9 +123,9 @@ TEST(DialogFont, DrawsBoldASecondTimeOnePixelToTheRight) {
 }
 
 TEST(DialogFont, ReportsAMissingOrUnusableFileByNameAndPackage) {
-    const std::filesystem::path notAFont =
-        std::filesystem::temp_directory_path() / "navisift_not_a_font.fon";
-    std::ofstream(notAFont) << "not a font";
+    const navisift_testing::ScratchFolder folder;
+    const std::filesystem::path notAFont = folder / "not_a_font.fon";
+    navisift_testing::writeFile(notAFont, "not a font");
     struct Case {
         std::string file;
         int height;

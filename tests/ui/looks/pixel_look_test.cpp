@@ -33,7 +33,7 @@ TEST(PixelLook, RoundsDialogUnitsAsTheDialogManager) {
         EXPECT_EQ(look().placeOwnSize({c.units, c.units, 0, 0}).x, c.x) << c.units;
         EXPECT_EQ(look().placeOwnSize({c.units, c.units, 0, 0}).y, c.y) << c.units;
     }
-    EXPECT_EQ(ui::mulDiv(-3, 6, 4), -5);
+    EXPECT_EQ(ui::units::mulDiv(-3, 6, 4), -5);
 }
 
 TEST(PixelLook, GivesTheMainDialogItsClientAreaAndTheSplashFrameItsBitmap) {

@@ -49,8 +49,8 @@ class PixelPainterTest : public ::testing::Test {
 
     PixelCanvas canvas{{200, 120}, canvasColour};
     ui::PixelLook look;
-    ui::PixelPainter painter{canvas, look, true};
-    ui::PixelPainter flat{canvas, look, false};
+    ui::PixelPainter painter{canvas, look, ui::EdgeStyle::threeD()};
+    ui::PixelPainter flat{canvas, look, ui::EdgeStyle::flat()};
 };
 
 TEST_F(PixelPainterTest, BevelsEachFrameShapeInItsColours) {

@@ -43,7 +43,7 @@ class PixelPicturesTest : public ::testing::Test {
 
     PixelCanvas canvas{{400, 200}, background};
     ui::PixelLook look;
-    ui::PixelPainter painter{canvas, look, true};
+    ui::PixelPainter painter{canvas, look, ui::EdgeStyle::threeD()};
 };
 
 TEST_F(PixelPicturesTest, DrawsTheSplashBitmapAtItsOwnPixels) {

@@ -7,10 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/scripted_application.h"
 #include "ui/controls/progress_bar.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/testing/toolkit_script.h"
@@ -18,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using navisift_testing::readFile;
+using navisift_testing::writeFile;
 using ui::Key;
 
 const std::string thirteenLines =
@@ -42,29 +45,8 @@ class SaveScreen : public ui::ToolkitScript {
 // Each test runs in its own empty working directory, as the program does.
 class SaveDialogTest : public ::testing::Test {
   protected:
-    SaveDialogTest() {
-        home_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("navisift-save-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        app_.setTitle("navisift");
-    }
-    ~SaveDialogTest() override {
-        fs::current_path(home_);
-        fs::remove_all(dir_);
-    }
-
     static void writeAnswers(const std::string& text = thirteenLines) {
-        std::ofstream("questions.txt", std::ios::binary) << text;
-    }
-    static std::string read(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
+        writeFile("questions.txt", text);
     }
     int barPosition() const {
         // The save dialog is the outermost running dialog, also under a message box.
@@ -77,12 +59,9 @@ class SaveDialogTest : public ::testing::Test {
         return texts;
     }
 
-    SaveScreen screen_;
-    ui::Application app_{screen_};
-
-  private:
-    fs::path home_;
-    fs::path dir_;
+    navisift_testing::ScratchWorkingDirectory directory_;
+    navisift_testing::ScriptedApplication<SaveScreen> scripted_;
+    SaveScreen& screen_ = scripted_.screen;
 };
 
 TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
@@ -126,7 +105,7 @@ TEST_F(SaveDialogTest, SaveWritesThePageRemovesTheAnswersAndSaysFileSaved) {
         EXPECT_EQ(box.icon, ui::MessageBoxIcon::none);
         EXPECT_EQ(box.owner, "Saving File...");
     }
-    EXPECT_NE(read("nvoutput.htm").find("\r\n"), std::string::npos);
+    EXPECT_NE(readFile("nvoutput.htm").find("\r\n"), std::string::npos);
 }
 
 TEST_F(SaveDialogTest, CancelWritesNothingAndKeepsTheAnswers) {
@@ -139,7 +118,7 @@ TEST_F(SaveDialogTest, CancelWritesNothingAndKeepsTheAnswers) {
         close(screen_);
         generator::CSaveDlg dialog;
         EXPECT_EQ(dialog.runModal(), ui::IDCANCEL) << name;
-        EXPECT_EQ(read("questions.txt"), thirteenLines) << name;
+        EXPECT_EQ(readFile("questions.txt"), thirteenLines) << name;
         EXPECT_FALSE(fs::exists("nvoutput.htm")) << name;
     }
     EXPECT_TRUE(screen_.messageBoxes().empty());
@@ -210,7 +189,7 @@ TEST_F(SaveDialogTest, APageThatCannotBeWrittenEndsWithExitCodeOneAndKeepsTheAns
         EXPECT_EQ(positions, c.positions) << c.name;
         EXPECT_TRUE(c.leftAsItWas()) << c.name;
         // The answers survive, and can be read back for another try.
-        EXPECT_EQ(read("questions.txt"), thirteenLines) << c.name;
+        EXPECT_EQ(readFile("questions.txt"), thirteenLines) << c.name;
         EXPECT_EQ(generator::readAnswers().siteAddress, "www.example.com") << c.name;
     }
     EXPECT_EQ(screen_.quickExitCode(), 1);
@@ -233,8 +212,8 @@ TEST_F(SaveDialogTest, AnAnswersFileThatCannotGoAfterThePageIsWrittenDoesNotUndo
     EXPECT_EQ(dialog.runModal(), ui::IDOK);
     ::close(holder);
 
-    EXPECT_TRUE(read("nvoutput.htm").ends_with("</html>\r\n")) << "the page is not complete";
-    EXPECT_EQ(read("questions.txt"), thirteenLines);
+    EXPECT_TRUE(readFile("nvoutput.htm").ends_with("</html>\r\n")) << "the page is not complete";
+    EXPECT_EQ(readFile("questions.txt"), thirteenLines);
     EXPECT_EQ(screen_.progressPositions(), (std::vector<int>{0, 25, 50, 75, 100}));
     EXPECT_EQ(barAtFileSaved, 100);
     ASSERT_EQ(screen_.messageBoxes().size(), 2u);

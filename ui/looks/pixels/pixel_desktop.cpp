@@ -1,9 +1,11 @@
 #include "ui/looks/pixels/pixel_desktop.h"
 
+#include "ui/looks/pixels/classic_palette.h"
+
 namespace ui {
 
 PixelCanvas paintWindow(const ShownWindow& window, const PixelPainterFactory& painterFor) {
-    PixelCanvas canvas(window.rect.size(), palette::buttonFace);
+    PixelCanvas canvas(window.rect.size(), classicColor(ColorRole::buttonFace));
     if (window.paint) {
         const std::unique_ptr<Painter> painter = painterFor(canvas);
         window.paint(*painter);
@@ -13,7 +15,7 @@ PixelCanvas paintWindow(const ShownWindow& window, const PixelPainterFactory& pa
 
 PixelCanvas composeDesktop(Size desktop, std::span<const ShownWindow> windows,
                            const PixelPainterFactory& painterFor) {
-    PixelCanvas canvas(desktop, palette::desktop);
+    PixelCanvas canvas(desktop, classicColor(ColorRole::desktop));
     for (const ShownWindow& window : windows) {
         const PixelCanvas picture = paintWindow(window, painterFor);
         const Size size = picture.size();

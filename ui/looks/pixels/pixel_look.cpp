@@ -9,14 +9,10 @@ namespace ui {
 namespace {
 
 int pixelsX(int unitsX) {
-    return mulDiv(unitsX, PixelLook::baseUnitX, 4);
+    return units::mulDiv(unitsX, PixelLook::baseUnitX, 4);
 }
 int pixelsY(int unitsY) {
-    return mulDiv(unitsY, PixelLook::baseUnitY, 8);
-}
-
-Rect inset(Rect r, int by) {
-    return {r.x + by, r.y + by, std::max(0, r.width - 2 * by), std::max(0, r.height - 2 * by)};
+    return units::mulDiv(unitsY, PixelLook::baseUnitY, 8);
 }
 
 int itemHeight(const MenuState::Item& item) {
@@ -115,7 +111,7 @@ Rect PixelLook::minimizedTileClient(Rect tile) const {
 
 Rect PixelLook::editTextArea(Rect field) const {
     // A pixel of white on either side of the text, which stands in the middle.
-    const Rect inside = inset(field, editBorder);
+    const Rect inside = field.inset(editBorder);
     const int height = std::min(font_.height(), inside.height);
     return {inside.x + 1, inside.y + (inside.height - height) / 2, std::max(0, inside.width - 2),
             height};
@@ -123,7 +119,7 @@ Rect PixelLook::editTextArea(Rect field) const {
 
 PixelLook::ListParts PixelLook::listParts(Rect list, const ListState& state) const {
     ListParts parts;
-    const Rect inside = inset(list, editBorder);
+    const Rect inside = list.inset(editBorder);
     parts.rows = inside;
     if (state.scrollBar && inside.width > scrollBarWidth) {
         parts.rows.width -= scrollBarWidth;

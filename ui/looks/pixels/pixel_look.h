@@ -100,13 +100,4 @@ class PixelLook final : public Look {
     const pixel::BitmapFont& font_;
 };
 
-// The classic dialog manager's MulDiv: value * numerator / denominator,
-// rounded half away from zero.
-constexpr int mulDiv(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : -((-product + half) / denominator));
-}
-
 }  // namespace ui

@@ -1,78 +1,14 @@
 #include "ui/looks/pixels/pixel_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
-#include "ui/paint/appearance.h"
 #include "ui/paint/picture_source.h"
 #include "ui/text/text_layout.h"
 
 namespace ui {
 
 namespace {
-
-namespace colors = palette;
-constexpr Color light = palette::buttonFace;  // the outer ring's light side
-constexpr Color inactiveCaptionText = palette::buttonFace;
-
-// Glyphs drawn by hand, '#' inked.
-constexpr std::array<std::string_view, 7> closeGlyph{{
-    "##....##",
-    ".##..##.",
-    "..####..",
-    "...##...",
-    "..####..",
-    ".##..##.",
-    "##....##",
-}};
-constexpr std::array<std::string_view, 8> minimizeGlyph{{
-    "      ",
-    "      ",
-    "      ",
-    "      ",
-    "      ",
-    "      ",
-    "######",
-    "######",
-}};
-constexpr std::array<std::string_view, 4> upArrow{{
-    "   #   ",
-    "  ###  ",
-    " ##### ",
-    "#######",
-}};
-constexpr std::array<std::string_view, 4> downArrow{{
-    "#######",
-    " ##### ",
-    "  ###  ",
-    "   #   ",
-}};
-constexpr std::array<std::string_view, 7> checkMark{{
-    "      #",
-    "     ##",
-    "#   ###",
-    "## ### ",
-    "#####  ",
-    " ###   ",
-    "  #    ",
-}};
-// The flat look's check mark: a cross over the whole box.
-constexpr std::array<std::string_view, 9> flatCheckMark{{
-    "#       #",
-    " #     # ",
-    "  #   #  ",
-    "   # #   ",
-    "    #    ",
-    "   # #   ",
-    "  #   #  ",
-    " #     # ",
-    "#       #",
-}};
-
-Rect inset(Rect r, int by) {
-    return {r.x + by, r.y + by, std::max(0, r.width - 2 * by), std::max(0, r.height - 2 * by)};
-}
 
 int widestLine(const std::vector<GlyphLine>& lines, const pixel::BitmapFont& font) {
     int widest = 0;
@@ -83,253 +19,120 @@ int widestLine(const std::vector<GlyphLine>& lines, const pixel::BitmapFont& fon
 
 }  // namespace
 
-// Narrows the canvas's clip to a rectangle (in the painter's coordinates)
-// for as long as it lives.
-class PixelPainter::ClipTo {
-  public:
-    ClipTo(PixelPainter& painter, Rect r) : canvas_(painter.canvas_), saved_(canvas_.clip()) {
-        canvas_.setClip(r.translated(painter.origin_.x, painter.origin_.y).intersected(saved_));
-    }
-    ~ClipTo() { canvas_.setClip(saved_); }
-    ClipTo(const ClipTo&) = delete;
-    ClipTo& operator=(const ClipTo&) = delete;
-
-  private:
-    PixelCanvas& canvas_;
-    Rect saved_;
-};
-
 PixelPainter::PixelPainter(PixelCanvas& canvas, const PixelLook& look)
-    : PixelPainter(canvas, look, appearance().threeD) {}
+    : PixelPainter(canvas, look, EdgeStyle::current()) {}
 
-PixelPainter::PixelPainter(PixelCanvas& canvas, const PixelLook& look, bool threeD)
-    : canvas_(canvas), look_(look), threeD_(threeD), clip_(canvas.bounds()) {
-    canvas_.setClip(clip_);
-}
-
-void PixelPainter::setClip(Rect clip) {
-    clip_ = clip;
-    canvas_.setClip(clip);
-}
-
-Color PixelPainter::face() const {
-    return threeD_ ? palette::buttonFace : palette::window;
-}
-
-// ---- Primitives ----
-
-void PixelPainter::fill(Rect r, Color color) {
-    canvas_.fill(r.translated(origin_.x, origin_.y), color);
-}
-
-void PixelPainter::put(Point p, Color color) {
-    canvas_.set({p.x + origin_.x, p.y + origin_.y}, color);
-}
-
-void PixelPainter::ring(Rect r, Color topLeft, Color bottomRight) {
-    if (r.isEmpty())
-        return;
-    // The light sides stop short of the far corners, which belong to the shadow.
-    fill({r.x, r.y, r.width - 1, 1}, topLeft);
-    fill({r.x, r.y, 1, r.height - 1}, topLeft);
-    fill({r.x, r.bottom() - 1, r.width, 1}, bottomRight);
-    fill({r.right() - 1, r.y, 1, r.height}, bottomRight);
-}
-
-void PixelPainter::dottedRectangle(Rect r) {
-    if (r.isEmpty())
-        return;
-    // Every other pixel, in step with the surface so that neighbours line up.
-    const auto dot = [this](int x, int y) {
-        if ((x + origin_.x + y + origin_.y) % 2 == 0)
-            put({x, y}, colors::black);
-    };
-    for (int x = r.x; x < r.right(); ++x) {
-        dot(x, r.y);
-        dot(x, r.bottom() - 1);
-    }
-    for (int y = r.y; y < r.bottom(); ++y) {
-        dot(r.x, y);
-        dot(r.right() - 1, y);
-    }
-}
-
-void PixelPainter::pattern(Point at, std::span<const std::string_view> rows, Color color) {
-    for (std::size_t y = 0; y < rows.size(); ++y)
-        for (std::size_t x = 0; x < rows[y].size(); ++x)
-            if (rows[y][x] == '#')
-                put({at.x + static_cast<int>(x), at.y + static_cast<int>(y)}, color);
-}
-
-int PixelPainter::glyphs(Point at, const GlyphLine& line, Color color, bool bold) {
-    return font().draw(canvas_, {at.x + origin_.x, at.y + origin_.y}, line, color, bold) -
-           origin_.x;
-}
-
-void PixelPainter::etchedGlyphs(Point at, const GlyphLine& line) {
-    glyphs({at.x + 1, at.y + 1}, line, colors::white);
-    glyphs(at, line, colors::buttonShadow);
-}
+PixelPainter::PixelPainter(PixelCanvas& canvas, const PixelLook& look, const EdgeStyle& style)
+    : look_(look), style_(style), pen_(canvas, look.font()) {}
 
 void PixelPainter::labelLine(Point at, const GlyphLine& line, bool enabled) {
     if (enabled)
-        glyphs(at, line, colors::windowText);
-    else if (threeD_)
-        etchedGlyphs(at, line);
+        pen_.glyphs(at, line, ColorRole::windowText);
     else
-        glyphs(at, line, colors::buttonShadow);
+        pen_.glyphs(at, line, style_.greyedInk);
 }
 
-void PixelPainter::raisedEdge(Rect r) {
-    if (threeD_) {
-        ring(r, light, colors::black);
-        ring(inset(r, 1), colors::white, colors::buttonShadow);
-    } else {
-        outline(r, colors::black);
-    }
-}
-
-void PixelPainter::buttonEdge(Rect r) {
-    if (threeD_) {
-        ring(r, colors::white, colors::black);
-        ring(inset(r, 1), light, colors::buttonShadow);
-    } else {
-        outline(r, colors::black);
-    }
-}
-
-void PixelPainter::sunkenEdge(Rect r) {
-    if (threeD_) {
-        ring(r, colors::buttonShadow, colors::white);
-        ring(inset(r, 1), colors::black, light);
-    } else {
-        outline(r, colors::black);
-    }
+void PixelPainter::field(Rect r, ColorRole inside) {
+    // The inside reaches under the edge's inner ring, which a one-line edge leaves showing.
+    pen_.fill(r.inset(1), inside);
+    pen_.edge(r, style_.sunken);
 }
 
 // ---- Surfaces and frames ----
 
 void PixelPainter::fillDesktop(Rect area) {
-    fill(area, colors::desktop);
+    pen_.fill(area, ColorRole::desktop);
 }
 
 void PixelPainter::fillFace(Rect area) {
-    fill(area, face());
+    pen_.fill(area, style_.face);
 }
 
 void PixelPainter::frame(Rect r, FrameShape shape) {
-    if (!threeD_) {
-        outline(r, colors::black);
-        return;
-    }
-    switch (shape) {
-        case FrameShape::raised:
-            raisedEdge(r);
-            break;
-        case FrameShape::sunken:
-            sunkenEdge(r);
-            break;
-        case FrameShape::flat:
-            outline(r, colors::black);
-            break;
-        case FrameShape::etched:
-            ring(r, colors::buttonShadow, colors::white);
-            ring(inset(r, 1), colors::white, colors::buttonShadow);
-            break;
-    }
+    pen_.edge(r, style_.frame(shape));
 }
 
-void PixelPainter::captionButton(Rect box, std::span<const std::string_view> glyph) {
-    fill(box, face());
-    buttonEdge(box);
+void PixelPainter::captionButton(Rect box, glyphs::Pattern glyph) {
+    pen_.fill(box, style_.face);
+    pen_.edge(box, style_.button);
     const int glyphWidth = static_cast<int>(glyph.front().size());
     const int glyphHeight = static_cast<int>(glyph.size());
     // Centred, a pixel up and left of the middle as the classic boxes have it.
-    pattern({box.x + (box.width - glyphWidth - 1) / 2, box.y + (box.height - glyphHeight - 1) / 2},
-            glyph, colors::black);
+    pen_.pattern(
+        {box.x + (box.width - glyphWidth - 1) / 2, box.y + (box.height - glyphHeight - 1) / 2},
+        glyph, ColorRole::buttonText);
 }
 
 void PixelPainter::windowFrame(Rect window, const CaptionState& caption) {
-    fill(window, face());
+    pen_.fill(window, style_.face);
     if (!caption.titleBar) {
-        outline(window, colors::black);
+        pen_.edge(window, style_.line);
         return;
     }
-    if (threeD_) {
-        raisedEdge(window);
-    } else {
-        outline(window, colors::black);
-        outline(inset(window, 2), colors::black);
-    }
+    pen_.edge(window, style_.dialog);
     const Size size = window.size();
     const auto placed = [&window](Rect r) { return r.translated(window.x, window.y); };
-    const Rect bar = placed(look_.captionBar(size));
-    fill(bar, caption.active ? colors::activeCaption : colors::buttonShadow);
+    pen_.fill(placed(look_.captionBar(size)),
+              caption.active ? ColorRole::activeCaption : ColorRole::inactiveCaption);
 
     const Rect menuBox = placed(look_.systemMenuBox(size, caption));
     if (!menuBox.isEmpty() && caption.icon) {
         if (const image::Image* icon =
                 pictureSource().iconImage(caption.icon.resource, PixelLook::smallIconSize)) {
-            const ClipTo clip(*this, menuBox);
-            canvas_.draw({menuBox.x + origin_.x, menuBox.y + origin_.y}, *icon);
+            const ClipTo clip(pen_, menuBox);
+            pen_.picture(menuBox.origin(), *icon);
         }
     }
-    const Rect minimize = placed(look_.minimizeBox(size, caption));
-    const Rect close = placed(look_.closeBox(size, caption));
     {
         const Rect text = placed(look_.captionTextArea(size, caption));
-        const ClipTo clip(*this, text);
-        glyphs({text.x, text.y + (text.height - font().height()) / 2},
-               parseLabel(caption.caption, false),
-               caption.active ? colors::captionText : inactiveCaptionText, true);
+        const ClipTo clip(pen_, text);
+        pen_.glyphs({text.x, text.y + (text.height - font().height()) / 2},
+                    parseLabel(caption.caption, false),
+                    caption.active ? ColorRole::activeCaptionText : ColorRole::inactiveCaptionText,
+                    true);
     }
-    if (!minimize.isEmpty())
-        captionButton(minimize, minimizeGlyph);
-    if (!close.isEmpty())
-        captionButton(close, closeGlyph);
+    if (const Rect minimize = placed(look_.minimizeBox(size, caption)); !minimize.isEmpty())
+        captionButton(minimize, glyphs::minimize);
+    if (const Rect close = placed(look_.closeBox(size, caption)); !close.isEmpty())
+        captionButton(close, glyphs::close);
 }
 
 // ---- Controls ----
 
 void PixelPainter::pushButton(Rect r, Label label, const ButtonState& state) {
-    fill(r, face());
+    const PressedButton& pressed = style_.pressed;
+    pen_.fill(r, style_.face);
     Rect body = r;
-    if (state.isDefault || (state.pressed && threeD_)) {
-        outline(r, colors::black);
-        body = inset(r, 1);
+    if (state.isDefault || (state.pressed && pressed.outlined)) {
+        pen_.outline(r, ColorRole::windowFrame);
+        body = r.inset(1);
     }
-    if (state.pressed && threeD_) {
-        // Pressed: flat in a grey line, the label a pixel down and right.
-        outline(body, colors::buttonShadow);
-    } else if (state.pressed) {
-        fill(inset(body, 1), colors::black);
-        outline(body, colors::black);
+    if (state.pressed) {
+        if (pressed.body)
+            pen_.fill(body, *pressed.body);
+        pen_.edge(body, pressed.edge);
     } else {
-        buttonEdge(body);
+        pen_.edge(body, style_.button);
     }
     const GlyphLine line = parseLabel(label.text, label.prefix);
-    const int shift = state.pressed && threeD_ ? 1 : 0;
+    const int shift = state.pressed ? pressed.labelShift : 0;
     const Point at{r.x + (r.width - font().width(line)) / 2 + shift,
                    r.y + (r.height - font().height()) / 2 + shift};
     {
-        const ClipTo clip(*this, inset(r, 2));
-        if (state.pressed && !threeD_)
-            glyphs(at, line, colors::white);
+        const ClipTo clip(pen_, r.inset(2));
+        if (state.pressed && pressed.ink)
+            pen_.glyphs(at, line, *pressed.ink);
         else
             labelLine(at, line, state.enabled);
     }
     if (state.focused)
-        dottedRectangle(inset(r, 4));
+        pen_.dottedRectangle(r.inset(4), ColorRole::windowText);
 }
 
 void PixelPainter::editField(Rect r, const EditFieldState& state) {
-    sunkenEdge(r);
-    const Rect inside = inset(r, PixelLook::editBorder);
-    fill(inside, state.enabled ? colors::window : face());
-    if (!threeD_)
-        outline(inset(r, 1), state.enabled ? colors::window : face());
+    field(r, state.enabled ? ColorRole::window : style_.face);
     const Rect area = look_.editTextArea(r);
-    const ClipTo clip(*this, inside);
+    const ClipTo clip(pen_, r.inset(PixelLook::editBorder));
     const std::size_t from = std::min(state.selectionFrom, state.selectionTo);
     const std::size_t to = std::max(state.selectionFrom, state.selectionTo);
     int x = area.x;
@@ -338,17 +141,17 @@ void PixelPainter::editField(Rect r, const EditFieldState& state) {
         const int advance = font().glyph(byte).advance;
         const bool selected = i >= from && i < to;
         if (selected)
-            fill({x, area.y, advance, area.height}, colors::navy);
-        const Color ink = !state.enabled ? colors::buttonShadow
-                          : selected     ? colors::white
-                                         : colors::windowText;
-        glyphs({x, area.y}, GlyphLine{{byte, false}}, ink);
+            pen_.fill({x, area.y, advance, area.height}, ColorRole::highlight);
+        const ColorRole ink = !state.enabled ? ColorRole::grayText
+                              : selected     ? ColorRole::highlightText
+                                             : ColorRole::windowText;
+        pen_.glyphs({x, area.y}, GlyphLine{{byte, false}}, ink);
         x += advance;
     }
     if (state.caret && *state.caret >= state.firstShown && *state.caret <= state.text.size()) {
         const std::string_view before =
             state.text.substr(state.firstShown, *state.caret - state.firstShown);
-        fill({area.x + font().width(before), area.y, 1, area.height}, colors::black);
+        pen_.fill({area.x + font().width(before), area.y, 1, area.height}, ColorRole::windowText);
     }
 }
 
@@ -358,20 +161,15 @@ void PixelPainter::checkBox(Rect r, Label label, bool checked, const ButtonState
         layoutText(look_, label.text, r.right() - textX, label.prefix);
     const int textHeight = static_cast<int>(lines.size()) * font().height();
     const int top = r.y + std::max(0, (r.height - textHeight) / 2);
-    const ClipTo clip(*this, r);
+    const ClipTo clip(pen_, r);
 
     const Rect box{r.x, top, PixelLook::checkBoxSize, PixelLook::checkBoxSize};
-    sunkenEdge(box);
     const bool grey = !state.enabled || state.pressed;
-    fill(inset(box, PixelLook::editBorder), grey ? face() : colors::window);
-    if (!threeD_)
-        outline(inset(box, 1), grey ? face() : colors::window);
+    field(box, grey ? style_.face : ColorRole::window);
     if (checked) {
-        const Color mark = state.enabled ? colors::black : colors::buttonShadow;
-        if (threeD_)
-            pattern({box.x + 3, box.y + 3}, checkMark, mark);
-        else
-            pattern({box.x + 2, box.y + 2}, flatCheckMark, mark);
+        const CheckMark& mark = style_.checkMark;
+        pen_.pattern({box.x + mark.at.x, box.y + mark.at.y}, mark.pattern,
+                     state.enabled ? ColorRole::windowText : ColorRole::grayText);
     }
     int y = top;
     for (const GlyphLine& line : lines) {
@@ -379,62 +177,51 @@ void PixelPainter::checkBox(Rect r, Label label, bool checked, const ButtonState
         y += font().height();
     }
     if (state.focused && !lines.empty())
-        dottedRectangle({textX - 1, top - 1, widestLine(lines, font()) + 2, textHeight + 2});
+        pen_.dottedRectangle({textX - 1, top - 1, widestLine(lines, font()) + 2, textHeight + 2},
+                             ColorRole::windowText);
 }
 
-void PixelPainter::scrollArrow(Rect button, bool up, bool enabled) {
-    fill(button, face());
-    raisedEdge(button);
-    const std::span<const std::string_view> glyph = up ? std::span(upArrow) : std::span(downArrow);
+void PixelPainter::scrollArrow(Rect button, glyphs::Pattern arrow, bool enabled) {
+    pen_.fill(button, style_.face);
+    pen_.edge(button, style_.raised);
     const Point at{button.x + (button.width - 7) / 2, button.y + (button.height - 4) / 2};
-    if (enabled) {
-        pattern(at, glyph, colors::black);
-    } else if (threeD_) {
-        pattern({at.x + 1, at.y + 1}, glyph, colors::white);
-        pattern(at, glyph, colors::buttonShadow);
-    } else {
-        pattern(at, glyph, colors::buttonShadow);
-    }
+    if (enabled)
+        pen_.pattern(at, arrow, ColorRole::buttonText);
+    else
+        pen_.pattern(at, arrow, style_.greyedInk);
 }
 
 void PixelPainter::scrollBar(const PixelLook::ListParts& parts) {
     if (parts.bar.isEmpty())
         return;
-    // The track: a fine check of white and face (plain white in the flat look).
-    for (int y = parts.track.y; y < parts.track.bottom(); ++y)
-        for (int x = parts.track.x; x < parts.track.right(); ++x)
-            put({x, y}, !threeD_ || (x + origin_.x + y + origin_.y) % 2 == 0 ? colors::white
-                                                                             : colors::buttonFace);
+    pen_.dither(parts.track, style_.trackEven, style_.trackOdd);
     const bool scrolls = !parts.thumb.isEmpty();
-    scrollArrow(parts.lineUp, true, scrolls);
-    scrollArrow(parts.lineDown, false, scrolls);
+    scrollArrow(parts.lineUp, glyphs::upArrow, scrolls);
+    scrollArrow(parts.lineDown, glyphs::downArrow, scrolls);
     if (scrolls) {
-        fill(parts.thumb, face());
-        raisedEdge(parts.thumb);
+        pen_.fill(parts.thumb, style_.face);
+        pen_.edge(parts.thumb, style_.raised);
     }
 }
 
 void PixelPainter::list(Rect r, const ListState& state) {
-    sunkenEdge(r);
     const PixelLook::ListParts parts = look_.listParts(r, state);
-    fill(inset(r, PixelLook::editBorder), colors::window);
-    if (!threeD_)
-        outline(inset(r, 1), colors::window);
+    field(r, ColorRole::window);
     {
-        const ClipTo clip(*this, parts.rows);
+        const ClipTo clip(pen_, parts.rows);
         const int rowHeight = look_.listRowHeight();
         int y = parts.rows.y;
         for (std::size_t index = state.top; index < state.entries.size() && y < parts.rows.bottom();
              ++index, y += rowHeight) {
             const bool selected = state.selection == index;
             if (selected)
-                fill({parts.rows.x, y, parts.rows.width, rowHeight}, colors::navy);
-            glyphs({parts.rows.x + 2, y}, parseLabel(state.entries[index], false),
-                   selected ? colors::white : colors::windowText);
+                pen_.fill({parts.rows.x, y, parts.rows.width, rowHeight}, ColorRole::highlight);
+            pen_.glyphs({parts.rows.x + 2, y}, parseLabel(state.entries[index], false),
+                        selected ? ColorRole::highlightText : ColorRole::windowText);
         }
         // The keys move the list: its rows take the dotted focus rectangle.
         if (state.focused)
-            dottedRectangle(parts.rows);
+            pen_.dottedRectangle(parts.rows, ColorRole::windowText);
     }
     scrollBar(parts);
 }
@@ -442,32 +229,25 @@ void PixelPainter::list(Rect r, const ListState& state) {
 void PixelPainter::groupBox(Rect r, Label label) {
     // The frame runs through the middle of the label's line.
     const Rect box{r.x, r.y + font().height() / 2, r.width, r.height - font().height() / 2};
-    if (threeD_) {
-        ring(box, colors::buttonShadow, colors::white);
-        ring(inset(box, 1), colors::white, colors::buttonShadow);
-    } else {
-        outline(box, colors::black);
-    }
+    pen_.edge(box, style_.etched);
     const GlyphLine line = parseLabel(label.text, label.prefix);
     if (line.empty())
         return;
     constexpr int labelInset = 8;
     constexpr int gap = 2;
     const ClipTo clip(
-        *this, {r.x + labelInset - gap, r.y, r.width - 2 * (labelInset - gap), font().height()});
-    fill({r.x + labelInset - gap, r.y, font().width(line) + 2 * gap, font().height()}, face());
-    glyphs({r.x + labelInset, r.y}, line, colors::windowText);
+        pen_, {r.x + labelInset - gap, r.y, r.width - 2 * (labelInset - gap), font().height()});
+    pen_.fill({r.x + labelInset - gap, r.y, font().width(line) + 2 * gap, font().height()},
+              style_.face);
+    pen_.glyphs({r.x + labelInset, r.y}, line, ColorRole::windowText);
 }
 
 void PixelPainter::progressBar(Rect r, int low, int high, int position) {
-    // A thin sunken edge, a pixel of face, then navy blocks two-thirds as wide
-    // as they are high with two pixels between them.
-    if (threeD_)
-        ring(r, colors::buttonShadow, colors::white);
-    else
-        outline(r, colors::black);
-    fill(inset(r, 1), face());
-    const Rect area = inset(r, 2);
+    // A thin edge, a pixel of face, then blocks two-thirds as wide as they are
+    // high with two pixels between them.
+    pen_.edge(r, style_.thin);
+    pen_.fill(r.inset(1), style_.face);
+    const Rect area = r.inset(2);
     const int span = high - low;
     if (span <= 0 || area.isEmpty())
         return;
@@ -476,11 +256,12 @@ void PixelPainter::progressBar(Rect r, int low, int high, int position) {
     const int block = std::max(1, area.height * 2 / 3);
     constexpr int gap = 2;
     for (int x = area.x; x < area.x + filled; x += block + gap)
-        fill({x, area.y, std::min(block, area.right() - x), area.height}, colors::navy);
+        pen_.fill({x, area.y, std::min(block, area.right() - x), area.height},
+                  ColorRole::highlight);
 }
 
 void PixelPainter::text(Rect r, Label label, TextAlign align, bool enabled, bool middle) {
-    const ClipTo clip(*this, r);
+    const ClipTo clip(pen_, r);
     const std::vector<GlyphLine> lines = paragraphLines(look_, label.text, r.width, label.prefix);
     int y = r.y;
     if (middle)
@@ -514,43 +295,37 @@ bool PixelPainter::picture(Rect r, const PictureRef& ref) {
     Point at = r.origin();
     if (ref.kind == PictureRef::Kind::clipFrame)
         at = {r.x + (r.width - image->width) / 2, r.y + (r.height - image->height) / 2};
-    const ClipTo clip(*this, r);
-    canvas_.draw({at.x + origin_.x, at.y + origin_.y}, *image);
+    const ClipTo clip(pen_, r);
+    pen_.picture(at, *image);
     return true;
 }
 
 void PixelPainter::placeholder(Rect r, std::string_view name) {
-    fill(r, face());
-    outline(r, colors::buttonShadow);
-    const ClipTo clip(*this, inset(r, 1));
-    glyphs({r.x + 2, r.y + 2}, parseLabel(name, false), colors::windowText);
+    pen_.fill(r, style_.face);
+    pen_.outline(r, ColorRole::buttonShadow);
+    const ClipTo clip(pen_, r.inset(1));
+    pen_.glyphs({r.x + 2, r.y + 2}, parseLabel(name, false), ColorRole::windowText);
 }
 
 void PixelPainter::menu(Rect r, const MenuState& state) {
-    fill(r, face());
-    raisedEdge(r);
-    const ClipTo clip(*this, r);
+    pen_.fill(r, style_.face);
+    pen_.edge(r, style_.raised);
+    const ClipTo clip(pen_, r);
     for (int i = 0; i < static_cast<int>(state.items.size()); ++i) {
         const MenuState::Item& item = state.items[static_cast<std::size_t>(i)];
         const Rect row = look_.menuItemRect(state.items, i).translated(r.x, r.y);
         if (item.text.empty()) {
-            const int middle = row.y + row.height / 2 - 1;
-            if (threeD_) {
-                fill({row.x + 1, middle, row.width - 2, 1}, colors::buttonShadow);
-                fill({row.x + 1, middle + 1, row.width - 2, 1}, colors::white);
-            } else {
-                fill({row.x, middle, row.width, 1}, colors::black);
-            }
+            pen_.rule(row.x, row.y + row.height / 2 - 1, row.width, style_.separator);
             continue;
         }
         const bool lit = i == state.highlighted;
         if (lit)
-            fill(row, colors::navy);
+            pen_.fill(row, ColorRole::highlight);
         const GlyphLine line = parseLabel(item.text);
         const Point at{row.x + PixelLook::menuTextInset,
                        row.y + (row.height - font().height()) / 2};
         if (lit)
-            glyphs(at, line, item.enabled ? colors::white : colors::buttonShadow);
+            pen_.glyphs(at, line, item.enabled ? ColorRole::highlightText : ColorRole::grayText);
         else
             labelLine(at, line, item.enabled);
     }
@@ -559,15 +334,15 @@ void PixelPainter::menu(Rect r, const MenuState& state) {
 // The tile of a dialog minimised on the toolkit's own desktop: the icon's
 // square on the desktop, and the caption on a bar beneath it.
 void PixelPainter::minimizedTile(Rect tile, std::string_view caption) {
-    fill(tile, palette::desktop);
+    pen_.fill(tile, ColorRole::desktop);
     const Rect bar{tile.x, tile.bottom() - PixelLook::minimizedCaptionHeight, tile.width,
                    PixelLook::minimizedCaptionHeight};
-    fill(bar, colors::navy);
-    const ClipTo clip(*this, bar);
+    pen_.fill(bar, ColorRole::activeCaption);
+    const ClipTo clip(pen_, bar);
     const GlyphLine line = parseLabel(caption, false);
     // Centred; a caption wider than the bar starts at its left and is cut.
     const int x = std::max(bar.x + 2, bar.x + (bar.width - font().width(line)) / 2);
-    glyphs({x, bar.y + 1}, line, colors::white);
+    pen_.glyphs({x, bar.y + 1}, line, ColorRole::activeCaptionText);
 }
 
 }  // namespace ui

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "tests/support/dialog_cases.h"
+#include "tests/support/files.h"
 #include "tests/ui/screens/terminal/cell_snapshot.h"
 #include "tools/dialog_viewer/viewer_application.h"
 #include "ui/dialog/testing/toolkit_script.h"
@@ -21,17 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 using navisift_testing::AnswersFolder;
 using navisift_testing::DialogCase;
+using navisift_testing::readFile;
 
 fs::path snapshotPath(std::string_view name) {
     return fs::path(NAVISIFT_SOURCE_DIR) / "tests/ui/screens/terminal/snapshots" /
            (std::string(name) + ".txt");
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 class LayoutSnapshotTest : public testing::TestWithParam<DialogCase> {};

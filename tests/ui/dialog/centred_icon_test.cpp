@@ -1,4 +1,4 @@
-#include "app/minimised_icon.h"
+#include "ui/dialog/paint_context.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class MinimisedIcon : public testing::TestWithParam<Case> {};
 
 TEST_P(MinimisedIcon, IsCentredWithSignedDivisionTowardZero) {
     const Case& c = GetParam();
-    EXPECT_EQ(app::minimisedIconPosition(c.client, c.icon), c.expected);
+    EXPECT_EQ(ui::centredIconPosition(c.client, c.icon), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, MinimisedIcon,
