@@ -22,6 +22,10 @@ What it prints, each with navisift's figure, the peer's, their ratio and the tar
 Targets: start at most 1.5 times the peer's, no processor time when idle, the clip at
 most 1 % of a core, peak memory at most 1.5 times the peer's.
 
+--wayland runs both as native Wayland clients of a private weston nested in the Xvfb
+(weston, weston-screenshooter): the splash is found in screenshots of the whole screen,
+and the keys go through weston's seat.
+
 With --accessibility it measures instead what a screen reader costs, on a private
 session bus with the accessibility bus already running (started before the first
 round): navisift with the ATK bridge beside navisift with NO_AT_BRIDGE=1 for the start
@@ -133,6 +137,73 @@ class Display:
         self.server.terminate()
         self.server.wait()
 
+    # What a program on this display is given, and how its windows are looked at.
+    @property
+    def program_env(self):
+        return self.env
+
+    def screen_rgb(self, window_geometry):
+        x, y, w, h = window_geometry
+        return w, self.run("import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
+                           "-depth", "8", "rgb:-")
+
+
+class WaylandDisplay(Display):
+    """weston with its x11 backend nested in a private Xvfb (which gives it a keyboard that
+    xdotool drives), on a socket of its own in a private runtime folder; gone with the object.
+    Programs run as native Wayland clients; the screen is taken with weston-screenshooter."""
+
+    def __init__(self):
+        for tool in ("weston", "weston-screenshooter"):
+            if shutil.which(tool) is None:
+                fail(f"{tool} is not installed (bash tools/setup.sh)")
+        super().__init__()
+        self.runtime = tempfile.mkdtemp(prefix="navisift-window-bench-runtime-")
+        os.chmod(self.runtime, 0o700)
+        self.socket = f"navisift-bench-{os.getpid()}"
+        env = dict(self.env, XDG_RUNTIME_DIR=self.runtime)
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman",
+             f"--width={SCREEN.split('x')[0]}", f"--height={SCREEN.split('x')[1]}",
+             f"--socket={self.socket}", "--idle-time=0", "--debug"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        give_up = time.monotonic() + 30
+        while not os.path.exists(os.path.join(self.runtime, self.socket)):
+            if time.monotonic() > give_up or self.weston.poll() is not None:
+                self.close()
+                fail("weston did not start")
+            time.sleep(0.05)
+        time.sleep(1.0)  # the shell's panel and background
+        self.wayland_env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        self.wayland_env.update(XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket,
+                                SDL_VIDEODRIVER="wayland")
+
+    @property
+    def program_env(self):
+        return self.wayland_env
+
+    def screen_rgb(self, window_geometry):
+        """The whole screen: a Wayland client's windows cannot be found by others."""
+        shots = tempfile.mkdtemp(prefix="navisift-window-bench-shot-")
+        try:
+            subprocess.run(["weston-screenshooter"], cwd=shots, env=self.wayland_env,
+                           capture_output=True)
+            pictures = [name for name in os.listdir(shots) if name.endswith(".png")]
+            if not pictures:
+                return 0, b""
+            raw = subprocess.run(["convert", os.path.join(shots, pictures[0]), "-depth", "8",
+                                  "rgb:-"], capture_output=True).stdout
+            return int(SCREEN.split("x")[0]), raw
+        finally:
+            shutil.rmtree(shots, ignore_errors=True)
+
+    def close(self):
+        if getattr(self, "weston", None) is not None:
+            self.weston.terminate()
+            self.weston.wait()
+        shutil.rmtree(getattr(self, "runtime", ""), ignore_errors=True)
+        super().close()
+
 
 class WindowRun:
     """One program on the display: its windows, its processor time and memory."""
@@ -140,7 +211,8 @@ class WindowRun:
     def __init__(self, display, argv, folder, env=None):
         self.display = display
         self.started = time.monotonic()
-        self.process = subprocess.Popen(argv, cwd=folder, env=dict(display.env, **(env or {})),
+        self.process = subprocess.Popen(argv, cwd=folder,
+                                        env=dict(display.program_env, **(env or {})),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
 
@@ -149,10 +221,14 @@ class WindowRun:
         return self.process.pid
 
     def windows(self):
+        if isinstance(self.display, WaylandDisplay):
+            return ["screen"]  # no other program may ask a Wayland client for its windows
         found = self.display.run("xdotool", "search", "--onlyvisible", "--pid", str(self.pid))
         return found.split()
 
     def first_window(self, limit=15.0):
+        if isinstance(self.display, WaylandDisplay):
+            return "screen"
         give_up = time.monotonic() + limit
         while time.monotonic() < give_up:
             windows = self.windows()
@@ -169,6 +245,9 @@ class WindowRun:
         fail(f"{self.process.args[0]} showed no window within {limit:.0f} s")
 
     def geometry(self, window):
+        if window == "screen":
+            width, height, _ = SCREEN.split("x")
+            return 0, 0, int(width), int(height)
         shell = self.display.run("xdotool", "getwindowgeometry", "--shell", window).decode()
         values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
         try:
@@ -185,9 +264,7 @@ class WindowRun:
         while time.monotonic() < give_up:
             geometry = self.geometry(window)
             if geometry is not None:
-                x, y, w, h = geometry
-                shot = self.display.run("import", "-window", "root", "-crop",
-                                        f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-")
+                w, shot = self.display.screen_rgb(geometry)
                 seen = f"window {window} at {geometry}, {len(shot)} bytes, no bitmap"
                 at = shot.find(top_row)
                 while at >= 0:
@@ -218,7 +295,7 @@ class WindowRun:
 
     def focus_newest(self):
         windows = self.windows()
-        if windows:
+        if windows and not isinstance(self.display, WaylandDisplay):
             self.display.run("xdotool", "windowfocus", "--sync", windows[-1])
         return len(windows)
 
@@ -254,7 +331,10 @@ def navisift_session(display, argv, folder, picture, args):
     run = WindowRun(display, argv, folder)
     splash = run.first_window()
     run.shows(splash, picture)
-    display.run("xdotool", "mousemove", "--window", splash, "150", "90", "click", "1")
+    if isinstance(display, WaylandDisplay):
+        run.keys("Return")  # the splash; the compositor gave it the keyboard
+    else:
+        display.run("xdotool", "mousemove", "--window", splash, "150", "90", "click", "1")
     time.sleep(args.settle)
     run.keys("Return")  # Start
     time.sleep(args.settle)
@@ -262,7 +342,7 @@ def navisift_session(display, argv, folder, picture, args):
     before = len(run.windows())
     run.keys("alt+a")  # About
     time.sleep(args.settle)
-    if len(run.windows()) <= before:
+    if not isinstance(display, WaylandDisplay) and len(run.windows()) <= before:
         print("window_bench: warning: no new window after Alt+A; the About figure may be of "
               "Question 1", file=sys.stderr)
     clip = run.idle_share(args.clip)
@@ -507,6 +587,8 @@ def main():
                         help="seconds left to a program after each step")
     parser.add_argument("--peer-only", action="store_true",
                         help="measure the bare peer alone")
+    parser.add_argument("--wayland", action="store_true",
+                        help="both as native clients of a private weston instead of on Xvfb")
     parser.add_argument("--accessibility", action="store_true",
                         help="measure what a screen reader costs instead")
     args = parser.parse_args()
@@ -526,7 +608,7 @@ def main():
         accessibility_main(args, navisift, picture)
         return
 
-    display = Display()
+    display = WaylandDisplay() if args.wayland else Display()
     try:
         with tempfile.TemporaryDirectory(prefix="navisift-window-bench-") as folder:
             peer = [build_peer(folder), os.path.abspath(SPLASH)]
@@ -548,7 +630,8 @@ def main():
         return statistics.median(values) if values else None
 
     load = os.getloadavg()
-    print(f"navisift --window beside a bare SDL2 splash on Xvfb {SCREEN}, {args.rounds} rounds, "
+    where = f"weston (nested in Xvfb {SCREEN})" if args.wayland else f"Xvfb {SCREEN}"
+    print(f"navisift --window beside a bare SDL2 splash on {where}, {args.rounds} rounds, "
           f"medians; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
     print(f"{'figure':<34}{'navisift':>12}{'bare':>12}{'ratio':>8}  target")
 

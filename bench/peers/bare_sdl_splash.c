@@ -31,13 +31,15 @@ static void paint(SDL_Window* window, SDL_Surface* picture) {
 
 int main(int argc, char** argv) {
     const char* bitmap = argc > 1 ? argv[1] : "res/pictures/splash.bmp";
-    /* The window's own surface, straight to X: no OpenGL renderer behind it, which would
-       load a software GL and make SDL build the window a second time. */
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "bare_sdl_splash: %s\n", SDL_GetError());
         return 2;
     }
+    /* The window's own surface, straight to X: no OpenGL renderer behind it, which would
+       load a software GL and make SDL build the window a second time. Wayland has no other
+       way to a window's surface than OpenGL: there SDL does as it does by default. */
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") != 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* picture = SDL_LoadBMP(bitmap);
     if (picture == NULL) {
         fprintf(stderr, "bare_sdl_splash: %s: %s\n", bitmap, SDL_GetError());

@@ -20,8 +20,12 @@ export function launchHeadlessChromium(givenPath) {
 }
 
 // Runs before the page's own script: the visitor's navigator values, and `open` and `alert`
-// replaced by recorders, so that nothing navigates and no dialog waits.
-export function disguise({ appName, appVersion }) {
+// replaced by recorders, so that nothing navigates and no dialog waits. The user agent is the
+// browser context's, except one given here: Playwright reads an empty one as "Chromium's own".
+export function disguise({ userAgent, appName, appVersion }) {
+    if (userAgent !== undefined) {
+        Object.defineProperty(Navigator.prototype, 'userAgent', { get: () => userAgent, configurable: true });
+    }
     Object.defineProperty(Navigator.prototype, 'appName', { get: () => appName, configurable: true });
     Object.defineProperty(Navigator.prototype, 'appVersion', { get: () => appVersion, configurable: true });
     window.recordedCalls = [];

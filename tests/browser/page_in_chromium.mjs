@@ -1,26 +1,33 @@
-// The proof in a real browser: for every browser of navisift-page --report and every answer set,
-// headless Chromium loads the detection page from file:// with that browser's user agent, appName
-// and appVersion, and the calls the page makes to `open` and `alert` must be the ones predicted;
-// once for the pages as the wizard writes them, once for pages written with --modern.
+// The proof in a real browser: headless Chromium loads the detection page of every answer set from
+// file:// as every browser of navisift-page --report and as every user agent of today's browsers,
+// hostile ones and an empty one, each with the appName and appVersion that --report or --explain
+// gives it; the calls the page makes to `open` and `alert` must be the ones predicted. The pages
+// are those the wizard writes and those written with --modern, all of them loaded in turn by the
+// one tab of each visitor.
+//
+// Chromium takes each of those user agents, 6000 bytes long, control bytes and bytes beyond ASCII
+// included, as its own; only the empty one is set by the disguise instead. A visitor sending no
+// User-Agent at all, as the server check also asks, has no counterpart in a browser.
 //
 // Usage: node page_in_chromium.mjs PATH/TO/navisift-page [PATH/TO/chromium]
 
 import { pathToFileURL } from 'node:url';
 
 import { disguise, launchHeadlessChromium } from './headless_chromium.mjs';
-import { checkEverySet, modernPage, userAgentOf } from './routing_check.mjs';
+import { checkEverySet } from './routing_check.mjs';
+import { userAgentsBeyondTheList } from './user_agents.mjs';
 
 const browser = await launchHeadlessChromium(process.argv[3]);
 
-// One browser context per listed browser, for its user agent; its one tab then loads the page of
-// every answer set in turn.
-async function visitAs(prediction, pageFiles) {
-    const context = await browser.newContext({ userAgent: userAgentOf(prediction) });
+// One browser context per visitor, for its user agent; its one tab then loads the page of every
+// answer set in turn.
+async function visitAs({ userAgent, appName, appVersion }, pageFiles) {
+    const context = await browser.newContext(userAgent === '' ? {} : { userAgent });
     try {
         const tab = await context.newPage();
         let errors = [];
         tab.on('pageerror', (error) => errors.push(error.message));
-        await tab.addInitScript(disguise, { appName: prediction.appName, appVersion: prediction.appVersion });
+        await tab.addInitScript(disguise, { userAgent: userAgent === '' ? '' : undefined, appName, appVersion });
         const observed = [];
         for (const pageFile of pageFiles) {
             errors = [];
@@ -31,8 +38,7 @@ async function visitAs(prediction, pageFiles) {
                 appVersion: navigator.appVersion,
                 calls: window.recordedCalls,
             }));
-            if (seen.userAgent !== userAgentOf(prediction) || seen.appName !== prediction.appName ||
-                seen.appVersion !== prediction.appVersion) {
+            if (seen.userAgent !== userAgent || seen.appName !== appName || seen.appVersion !== appVersion) {
                 throw new Error(`the page saw ${JSON.stringify(seen)}`);
             }
             observed.push(errors.length > 0 ? [{ scriptErrors: errors }, ...seen.calls] : seen.calls);
@@ -43,17 +49,19 @@ async function visitAs(prediction, pageFiles) {
     }
 }
 
-// Every visit, in one browser context per listed browser.
+// Every visit, in one browser context per visitor.
 async function visitAll(visits) {
-    // The visits of each listed browser, by their places in `visits`.
+    // The visits of each visitor, by their places in `visits`.
     const placesOf = new Map();
-    visits.forEach(({ prediction }, at) => {
-        const key = `${prediction.appName}\n${prediction.appVersion}`;
+    visits.forEach(({ userAgent, prediction }, at) => {
+        const key = JSON.stringify([userAgent, prediction.appName, prediction.appVersion]);
         placesOf.set(key, [...(placesOf.get(key) ?? []), at]);
     });
     const observed = [];
     for (const places of placesOf.values()) {
-        const calls = await visitAs(visits[places[0]].prediction, places.map((at) => visits[at].pageFile));
+        const { userAgent, prediction } = visits[places[0]];
+        const calls = await visitAs({ userAgent, appName: prediction.appName, appVersion: prediction.appVersion },
+            places.map((at) => visits[at].pageFile));
         places.forEach((at, n) => {
             observed[at] = calls[n];
         });
@@ -63,9 +71,7 @@ async function visitAll(visits) {
 
 let failures = 0;
 try {
-    for (const modern of [undefined, modernPage]) {
-        failures += await checkEverySet(process.argv[2], visitAll, modern);
-    }
+    failures = await checkEverySet(process.argv[2], visitAll, userAgentsBeyondTheList);
 } finally {
     await browser.close();
 }

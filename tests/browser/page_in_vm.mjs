@@ -1,12 +1,14 @@
-// The fast check: every browser of navisift-page --report runs the detection page's script in
-// Node's JavaScript engine, and the page must do what the report predicts.
+// The fast check: every browser of navisift-page --report, and every user agent of today's
+// browsers, hostile ones and an empty one, runs the detection page's script in Node's JavaScript
+// engine, and the page must do what --report or --explain predicts.
 //
 // Usage: node page_in_vm.mjs PATH/TO/navisift-page
 
 import fs from 'node:fs';
 
 import { loadPage } from '../support/page_sandbox.mjs';
-import { checkEverySet, decode8Bit, modernPage } from './routing_check.mjs';
+import { checkEverySet, decode8Bit } from './routing_check.mjs';
+import { userAgentsBeyondTheList } from './user_agents.mjs';
 
 // The page's script, compiled once, and a run of it for one visitor in a fresh context.
 function loadPageFile(pageFile) {
@@ -29,11 +31,7 @@ function visitAll(visits) {
     });
 }
 
-// As the wizard writes it, and with --modern.
-let failures = 0;
-for (const modern of [undefined, modernPage]) {
-    failures += await checkEverySet(process.argv[2], visitAll, modern);
-}
+const failures = await checkEverySet(process.argv[2], visitAll, userAgentsBeyondTheList);
 if (failures > 0) {
     console.error(`${failures} disagreement(s) between the preview and the page`);
     process.exit(1);

@@ -1,5 +1,6 @@
 // What the browser checks share: answer sets, pages written by navisift-page, its predictions for
-// every browser of its built-in list, and the comparison of a prediction with what a page did.
+// every browser of its built-in list and for any other user agent, and the comparison of a
+// prediction with what a page did.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -68,8 +69,31 @@ const windows1252From0x80 = [
 export const decode8Bit = (bytes) =>
     String.fromCharCode(...[...bytes].map((byte) => windows1252From0x80[byte - 0x80] ?? byte));
 
+// Node hands a program its arguments as UTF-8, but a user agent or a page path here stands for its
+// bytes, one character a byte, as answers do. An argument beyond ASCII therefore goes through the shell: written as octal
+// escapes, which the shell's printf turns back into those bytes (the "x" keeps a final newline
+// from being dropped).
+const byteArguments = `for encoded do
+    shift
+    decoded=$(printf "$encoded"; printf x)
+    set -- "$@" "\${decoded%x}"
+done
+exec "$@"`;
+
+export function spawnWithBytes(tool, args, options = {}) {
+    if (args.every((arg) => /^[\x00-\x7f]*$/.test(arg))) {
+        return spawnSync(tool, args, options);
+    }
+    const octal = (text) => [...text].map((character) => {
+        const byte = character.charCodeAt(0);
+        assert.ok(byte <= 0xff, `${JSON.stringify(text)} is not a text of bytes`);
+        return `\\${byte.toString(8).padStart(3, '0')}`;
+    }).join('');
+    return spawnSync('/bin/sh', ['-c', byteArguments, 'sh', ...[tool, ...args].map(octal)], options);
+}
+
 function run(tool, args) {
-    const result = spawnSync(tool, args);
+    const result = spawnWithBytes(tool, args);
     assert.equal(result.status, 0, `navisift-page ${args.join(' ')} failed: ${result.stderr}`);
     return decode8Bit(result.stdout);
 }
@@ -107,12 +131,16 @@ export function report(tool, answersFile, extra = []) {
     return predictions;
 }
 
+// --explain takes no empty user agent; one without "/" and "MSIE" is the same visitor: an empty
+// appVersion and the appName "Netscape". So is a request without a User-Agent header (null).
+export const explainable = (userAgent) => (userAgent === null || userAgent === '' ? 'no slash' : userAgent);
+
 // navisift-page --explain for one visitor, given as its user agent and its appName (without one,
 // the appName the user agent implies).
 export function explain(tool, answersFile, userAgent, appName, extra = []) {
     const named = appName === undefined ? [] : ['--app-name', appName];
     const predictions = readTsv(run(tool,
-        ['--answers', answersFile, '--explain', userAgent, ...named, '--format', 'tsv', ...extra]));
+        ['--answers', answersFile, '--explain', explainable(userAgent), ...named, '--format', 'tsv', ...extra]));
     assert.equal(predictions.length, 1);
     return predictions[0];
 }
@@ -134,15 +162,17 @@ export function expectedCalls(prediction) {
     }
 }
 
-// A visit: one browser of the report at the page of one answer set, with its prediction.
-// `visitAll(visits)` returns, for each visit in order, the calls the page made.
+// A visit: one visitor at the page of one answer set, with the user agent it sends and what
+// --report or --explain predicts for it. `visitAll(visits)` returns, for each visit in order, the
+// calls the page made.
 //
-// Checks that every prediction agrees with --explain and with the answers, and that every visit
-// saw the page do what was predicted. Returns the number of disagreements.
-//
-// With a modern page, the pages, the report and --explain all take --modern with it.
-export async function checkEverySet(tool, visitAll, modernPage) {
-    const extra = modernPage === undefined ? [] : ['--modern', modernPage];
+// The visitors are every browser of the report and every user agent of `userAgents` (each a name
+// and a user agent, given to --explain); the pages are those of every answer set, as the wizard
+// writes them and written with --modern, whose report and --explain take --modern too. Checks
+// that every prediction of the report agrees with --explain, that every address predicted is on
+// the answers' site, and that every visit saw the page do what was predicted. Returns the number
+// of disagreements.
+export async function checkEverySet(tool, visitAll, userAgents = []) {
     let failures = 0;
     const check = (name, body) => {
         try {
@@ -153,29 +183,41 @@ export async function checkEverySet(tool, visitAll, modernPage) {
         }
     };
     const as8Bit = (text) => decode8Bit(Buffer.from(text, 'latin1'));
-    const sets = Object.entries(answerSets).map(([setName, answers]) =>
-        ({ setName, answers, files: writeAnswerSet(tool, answers, extra) }));
+    const sets = [[' answers', []], [' answers with --modern', ['--modern', modernPage]]].flatMap(([kind, extra]) =>
+        Object.entries(answerSets).map(([setName, answers]) =>
+            ({ setName: `${setName}${kind}`, answers, extra, files: writeAnswerSet(tool, answers, extra) })));
     try {
         const visits = [];
-        for (const { setName, answers, files } of sets) {
+        for (const { setName, answers, extra, files } of sets) {
+            const onTheSite = (prediction) => {
+                if (prediction.outcome === 'open') {
+                    assert.ok(prediction.address.startsWith(as8Bit(`http://${answers.siteAddress}${answers.baseDirectory}`)));
+                    assert.equal(prediction.target, as8Bit(answers.targetFrame));
+                }
+            };
             for (const prediction of report(tool, files.answersFile, extra)) {
-                const name = `${setName} answers, ${prediction.browser}`;
+                const name = `${setName}, ${prediction.browser}`;
+                const userAgent = userAgentOf(prediction);
                 check(`${name}: --explain agrees with --report`, () => {
-                    const single = explain(tool, files.answersFile, userAgentOf(prediction), prediction.appName, extra);
+                    const single = explain(tool, files.answersFile, userAgent, prediction.appName, extra);
                     assert.deepEqual({ ...single, browser: prediction.browser, source: prediction.source }, prediction);
-                    if (prediction.outcome === 'open') {
-                        assert.ok(prediction.address.startsWith(as8Bit(`http://${answers.siteAddress}${answers.baseDirectory}`)));
-                        assert.equal(prediction.target, as8Bit(answers.targetFrame));
-                    }
+                    onTheSite(prediction);
                 });
-                visits.push({ name, pageFile: files.pageFile, prediction });
+                visits.push({ name, pageFile: files.pageFile, userAgent, prediction });
+            }
+            for (const { name: agentName, userAgent } of userAgents) {
+                const name = `${setName}, ${agentName}`;
+                const prediction = explain(tool, files.answersFile, userAgent, undefined, extra);
+                check(`${name}: --explain sends it to the site`, () => onTheSite(prediction));
+                visits.push({ name, pageFile: files.pageFile, userAgent, prediction });
             }
         }
         const observed = await visitAll(visits);
         visits.forEach((visit, at) => check(visit.name, () => {
             assert.deepEqual(observed[at], expectedCalls(visit.prediction));
         }));
-        console.log(`${visits.length} visits: ${sets.length} answer sets, ${visits.length / sets.length} browsers`);
+        console.log(`${visits.length} visits: ${sets.length} pages (${sets.length / 2} answer sets, with and without ` +
+            `--modern), ${visits.length / sets.length} visitors`);
     } finally {
         sets.forEach(({ files }) => files.remove());
     }

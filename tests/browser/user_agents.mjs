@@ -38,3 +38,10 @@ export const hostileUserAgents = [
     { name: 'nothing after the "/"', userAgent: 'Mozilla/' },
     { name: 'a single space', userAgent: ' ' },
 ];
+
+// The visitors the checks send beyond the built-in list: every user agent above, and an empty one.
+export const userAgentsBeyondTheList = [
+    ...todaysBrowsers,
+    ...hostileUserAgents,
+    { name: 'an empty user agent', userAgent: '' },
+];

@@ -10,12 +10,13 @@
 // Exit status 77 (skipped) when the server is not installed.
 
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { answerSets, explain, modernPage, report, userAgentOf, writeAnswerSet } from '../browser/routing_check.mjs';
-import { hostileUserAgents, todaysBrowsers } from '../browser/user_agents.mjs';
+import {
+    answerSets, explain, modernPage, report, spawnWithBytes, userAgentOf, writeAnswerSet,
+} from '../browser/routing_check.mjs';
+import { userAgentsBeyondTheList } from '../browser/user_agents.mjs';
 import { findProgram, prepareServer, request, serverNames } from './web_servers.mjs';
 
 const [tool, serverName] = process.argv.slice(2);
@@ -64,7 +65,7 @@ const serverSets = {
 };
 
 function runTool(args) {
-    return spawnSync(tool, args, { encoding: 'latin1' });
+    return spawnWithBytes(tool, args, { encoding: 'latin1' });
 }
 
 // Where a browser goes for an address, as its URL parser reads it.
@@ -81,10 +82,6 @@ function whereTo(address) {
 const refusedByTheServerItself = (userAgent) =>
     serverName === 'apache' && userAgent !== null && /[\x00-\x08\x0a-\x1f\x7f]/.test(userAgent);
 
-// --explain takes no empty user agent; one without "/" and "MSIE" is the same visitor: an empty
-// appVersion and the appName "Netscape".
-const explainable = (userAgent) => (userAgent === null || userAgent === '' ? 'no slash' : userAgent);
-
 let failures = 0;
 let requests = 0;
 let serverRuns = 0;
@@ -99,8 +96,7 @@ const fail = (what, message) => {
 function visitorsOf(answersFile, extra) {
     const listed = report(tool, answersFile, extra).map((prediction) =>
         ({ name: prediction.browser, userAgent: userAgentOf(prediction) }));
-    return [...listed, ...todaysBrowsers, ...hostileUserAgents,
-        { name: 'an empty user agent', userAgent: '' }, { name: 'no User-Agent header', userAgent: null }];
+    return [...listed, ...userAgentsBeyondTheList, { name: 'no User-Agent header', userAgent: null }];
 }
 
 async function checkOneRun(label, set, modern, pagePath = '/nvoutput.htm') {
@@ -136,7 +132,7 @@ async function checkOneRun(label, set, modern, pagePath = '/nvoutput.htm') {
             }
             const visitors = visitorsOf(files.answersFile, extra).map((visitor) => ({
                 ...visitor,
-                prediction: explain(tool, files.answersFile, explainable(visitor.userAgent), undefined, extra),
+                prediction: explain(tool, files.answersFile, visitor.userAgent, undefined, extra),
             }));
             const stop = await server.start();
             serverRuns += 1;

@@ -307,8 +307,10 @@ void XvfbSession::stop() {
 
 std::vector<std::string> XvfbSession::environment() const {
     // A program built with AddressSanitizer ends in a leak report for what the libraries
-    // under SDL keep at its end: those are left out.
-    const std::string suppressions = "suppressions=" NAVISIFT_LSAN_SUPPRESSIONS;
+    // under SDL keep at its end: those are left out, without a word on standard error, which
+    // the tests read.
+    const std::string suppressions =
+        "suppressions=" NAVISIFT_LSAN_SUPPRESSIONS ":print_suppressions=0";
     std::vector<std::string> variables;
     bool leakOptions = false;
     for (char** variable = environ; *variable != nullptr; ++variable) {

@@ -7,7 +7,6 @@
 #include "ui/dialog/accessible_requests.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog_keys.h"
-#include "ui/dialog/paint_context.h"
 #include "ui/dialog/toolkit_observer.h"
 #include "ui/paint/appearance.h"
 
@@ -225,83 +224,15 @@ MessageResult Dialog::sendMessage(MessageId id, WParam wParam, LParam lParam) {
 }
 
 MessageResult Dialog::deliver(Message& message) {
-    if (onMessage(message))
-        return message.result;
-    switch (message.id) {
-        case WM_COMMAND:
-            defaultCommand(message.controlId, message.code);
-            return 0;
-        case WM_SYSCOMMAND:
-            defaultSystemCommand(static_cast<unsigned>(message.wParam));
-            return 0;
-        case WM_SETICON: {
-            const Icon icon{static_cast<int>(message.lParam)};
-            const Icon previous = message.wParam == ICON_BIG ? bigIcon_ : frame_.smallIcon();
-            if (message.wParam == ICON_BIG)
-                bigIcon_ = icon;
-            else
-                frame_.setSmallIcon(icon);
-            return previous.resource;
-        }
-        case WM_PAINT:
-            // Open, the controls have painted themselves already; a minimised
-            // dialog shows its big icon in the middle of its tile.
-            if (isMinimized() && bigIcon_) {
-                PaintContext context(*this);
-                const Point at =
-                    centredIconPosition(context.clientRect().size(),
-                                        {getSystemMetrics(SM_CXICON), getSystemMetrics(SM_CYICON)});
-                context.drawIcon(at.x, at.y, bigIcon_);
-            }
-            return 0;
-        case WM_ICONERASEBKGND:
-            if (message.wParam != 0)
-                reinterpret_cast<PaintContext*>(message.wParam)->eraseBackground();
-            return 1;
-        case WM_QUERYDRAGICON:
-            return bigIcon_.resource;
-        default:
-            return 0;
-    }
-}
-
-void Dialog::defaultCommand(int id, int code) {
-    if (code != BN_CLICKED)
-        return;
-    if (id == IDOK) {
-        onOk();
-    } else if (id == IDCANCEL) {
-        onCancel();
-    } else if (isRoutedCommand(id)) {
-        routeCommand(id);
-    }
-}
-
-void Dialog::routeCommand(int id) {
-    for (Dialog* next = owner_; next; next = next->owner_) {
-        Message message{WM_COMMAND, static_cast<WParam>(makeLong(static_cast<unsigned>(id), 0)), 0,
-                        BN_CLICKED, id};
-        if (next->onMessage(message))
-            return;
-    }
-    if (Application* app = Application::current())
-        app->onCommand(id);
+    return procedure_.deliver(message);
 }
 
 void Dialog::defaultSystemCommand(unsigned id) {
-    switch (id & systemCommandMask) {
-        case SC_CLOSE:
-            command(IDCANCEL);
-            break;
-        case SC_MINIMIZE:
-            minimize();
-            break;
-        case SC_RESTORE:
-            restore();
-            break;
-        default:
-            break;
-    }
+    procedure_.defaultSystemCommand(id);
+}
+
+DialogProcedure::Handlers* Dialog::ownerHandlers() const {
+    return owner_;
 }
 
 void Dialog::guarded(const std::function<void()>& action) {

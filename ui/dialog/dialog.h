@@ -64,13 +64,14 @@
 #include "ui/dialog/data_exchange.h"
 #include "ui/dialog/dialog_mouse.h"
 #include "ui/dialog/dialog_presenter.h"
+#include "ui/dialog/dialog_procedure.h"
 #include "ui/dialog/dialog_window.h"
 #include "ui/dialog/message_table.h"
 #include "ui/paint/shown_window.h"
 
 namespace ui {
 
-class Dialog : public DialogWindow {
+class Dialog : public DialogWindow, private DialogProcedure::Handlers {
   public:
     // No owner given: the most recently active dialog (the innermost running
     // one) owns the new dialog.
@@ -142,15 +143,18 @@ class Dialog : public DialogWindow {
     void tearDown() override;
     void handleEvent(const Event& event);
 
-    // Message delivery.
+    // Message delivery, through the default dialog procedure.
     MessageResult deliver(Message& message);
-    void defaultCommand(int id, int code);
-    void routeCommand(int id);
+    bool handle(Message& message) override { return onMessage(message); }
+    void ok() override { onOk(); }
+    void cancel() override { onCancel(); }
+    DialogProcedure::Handlers* ownerHandlers() const override;
     void guarded(const std::function<void()>& action);
     void showFileError(const std::exception& error, std::string_view cause, std::string_view file);
 
     Dialog* owner_;
     DialogMouse mouse_;
+    DialogProcedure procedure_{*this, *this};
     DialogPresenter presenter_{*this};  // what it shows, and how it paints it
 };
 

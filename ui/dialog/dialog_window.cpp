@@ -55,6 +55,15 @@ void DialogWindow::tearDown() {
     controls_.clear();
 }
 
+Icon DialogWindow::setIcon(bool big, Icon icon) {
+    const Icon previous = this->icon(big);
+    if (big)
+        bigIcon_ = icon;
+    else
+        frame_.setSmallIcon(icon);
+    return previous;
+}
+
 Rect DialogWindow::clientRect() const {
     return frame_.clientRect(look());
 }

@@ -76,6 +76,9 @@ class DialogWindow : public ControlHost {
     const SystemMenu& systemMenu() const { return frame_.systemMenu(); }
     bool isSystemMenuOpen() const { return frame_.systemMenu().isOpen(); }
     Icon icon(bool big) const { return big ? bigIcon_ : frame_.smallIcon(); }
+    // Sets the big icon (the taskbar's and the tile's) or the small one (the caption's);
+    // returns the one it replaces.
+    Icon setIcon(bool big, Icon icon);
     // A message box: a screen reader hears it as an alert.
     virtual bool isMessageBox() const { return false; }
 

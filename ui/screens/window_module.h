@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,7 +19,7 @@ struct Appearance;
 class PictureSource;
 
 // Raised when the two sides were built apart; the module refuses a request of another version.
-inline constexpr int windowModuleVersion = 1;
+inline constexpr int windowModuleVersion = 2;
 
 struct WindowScreenRequest {
     int version = windowModuleVersion;
@@ -27,6 +28,10 @@ struct WindowScreenRequest {
     // of captions and of the taskbar) and its appearance.
     PictureSource* pictures = nullptr;
     Appearance* appearance = nullptr;
+    // What the one line says when the windows must end under the program (the display went
+    // away): the program's name, and where the user's work so far is, asked only then.
+    std::string programName = "navisift";
+    std::function<std::string()> whereWorkIs;
 };
 
 // The module's one entry point, by name. It returns the screen, or null with `error` saying

@@ -21,6 +21,8 @@ ui::Screen* openScreen(const ui::WindowScreenRequest& request) {
     static const ui::PixelLook look;  // loads the dialog font once, or throws
     ui::window::WindowScreen::Options options;
     options.scale = request.scale;
+    options.programName = request.programName;
+    options.whereWorkIs = request.whereWorkIs;
     options.iconPictures = [](ui::Icon icon) -> std::optional<ui::image::Image> {
         if (const ui::image::Image* picture = ui::pictureSource().iconImage(icon.resource, 32))
             return *picture;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/screens/window/x_window_state.h"
 #include "ui/text/cp1252.h"
 
 namespace ui::window {
@@ -33,32 +34,31 @@ std::runtime_error sdlError(std::string_view what) {
 
 }  // namespace
 
-NativeWindow::NativeWindow(WindowKind kind, bool taskbarButton, bool staysOnTop, Rect real,
-                           int scale)
+NativeWindow::NativeWindow(const WindowMaking& making, WindowKind kind, bool taskbarButton,
+                           bool staysOnTop, Rect real, int scale)
     : scale_(scale) {
     window_ = SDL_CreateWindow("", real.x, real.y, real.width, real.height,
-                               flagsOf(kind, taskbarButton, staysOnTop));
+                               flagsOf(kind, taskbarButton, staysOnTop) | making.flags);
     if (window_ == nullptr)
         throw sdlError("cannot open a window");
     id_ = SDL_GetWindowID(window_);
-    // A few small windows, drawn again only when they change: the software
-    // renderer is plenty, and needs no graphics driver (a virtual X server has none).
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_ == nullptr) {
+    try {
+        pixels_ = making.pixels(window_, scale);
+    } catch (...) {
         SDL_DestroyWindow(window_);
-        throw sdlError("cannot draw in a window");
+        throw;
     }
     SDL_SetWindowHitTest(window_, hitTest, this);
 }
 
 NativeWindow::~NativeWindow() {
-    if (texture_ != nullptr)
-        SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    pixels_.reset();
     SDL_DestroyWindow(window_);
 }
 
 Point NativeWindow::realOrigin() const {
+    if (const std::optional<Point> onX = placeOnXScreen(window_))
+        return *onX;
     Point origin;
     SDL_GetWindowPosition(window_, &origin.x, &origin.y);
     return origin;
@@ -114,31 +114,20 @@ void NativeWindow::show(const PixelCanvas& canvas) {
     if (everShown_ && canvas == shown_)
         return;
     shown_ = canvas;
-    if (texture_ == nullptr || textureSize_ != canvas.size()) {
-        if (texture_ != nullptr)
-            SDL_DestroyTexture(texture_);
-        textureSize_ = canvas.size();
-        // The canvas' 0x00RRGGBB is the texture's format: it is copied as it stands.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     textureSize_.width, textureSize_.height);
-        if (texture_ == nullptr)
-            return;
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    }
-    SDL_UpdateTexture(texture_, nullptr, canvas.pixels().data(), canvas.pitchBytes());
+    // Shown first: a Wayland surface takes pixels only once the compositor has configured it.
     if (!everShown_) {
         everShown_ = true;
         SDL_ShowWindow(window_);
+        // A tie made now comes before the window shows, so the compositor places it by it.
+        if (owner_ != nullptr)
+            SDL_SetWindowModalFor(window_, owner_);
     }
-    redraw();
+    pixels_->show(canvas);
 }
 
 void NativeWindow::redraw() {
-    if (texture_ == nullptr)
-        return;
-    const SDL_Rect whole{0, 0, textureSize_.width * scale_, textureSize_.height * scale_};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &whole);
-    SDL_RenderPresent(renderer_);
+    if (everShown_)
+        pixels_->redraw();
 }
 
 // Raising asks the window manager to activate the window as well; where there
@@ -147,6 +136,12 @@ void NativeWindow::redraw() {
 void NativeWindow::raise() {
     SDL_RaiseWindow(window_);
     SDL_SetWindowInputFocus(window_);
+}
+
+void NativeWindow::tieTo(const NativeWindow& owner) {
+    owner_ = owner.window_;
+    if (everShown_)
+        SDL_SetWindowModalFor(window_, owner_);
 }
 
 void NativeWindow::minimize() {
@@ -159,6 +154,10 @@ void NativeWindow::restore() {
 
 bool NativeWindow::isMinimized() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool NativeWindow::showsOnScreen() const {
+    return showsOnXScreen(window_).value_or(!isMinimized());
 }
 
 void NativeWindow::flash() {

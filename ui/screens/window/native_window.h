@@ -2,30 +2,40 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "ui/base/geometry.h"
 #include "ui/image/image.h"
 #include "ui/looks/pixels/pixel_canvas.h"
 #include "ui/paint/shown_window.h"
+#include "ui/screens/window/window_pixels.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 
 // One top-level window of the toolkit on the desktop: a borderless SDL window
 // that shows a canvas of the look's pixels, each as a square of `scale` real
-// pixels. It owns its window, renderer and texture and gives them back when it
-// goes. Its caption row, but for the caption's boxes, is where the window
+// pixels. It owns its window and the way its pixels reach the screen, and
+// gives them back when it goes. Its caption row, but for the caption's boxes, is where the window
 // manager drags it.
 
 namespace ui::window {
 
+// How the windows of the display in use are made: the SDL flags they need
+// besides, and the way their pixels reach the screen.
+struct WindowMaking {
+    std::uint32_t flags = 0;
+    std::function<std::unique_ptr<WindowPixels>(SDL_Window*, int scale)> pixels;
+};
+
 class NativeWindow {
   public:
     // Opens the window, hidden until first shown, at a place in real pixels.
-    // Only a window with a taskbar button is listed there.
-    NativeWindow(WindowKind kind, bool taskbarButton, bool staysOnTop, Rect real, int scale);
+    // Only a window with a taskbar button is listed there. Throws
+    // std::runtime_error when the window or its pixels cannot be made.
+    NativeWindow(const WindowMaking& making, WindowKind kind, bool taskbarButton, bool staysOnTop,
+                 Rect real, int scale);
     ~NativeWindow();
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
@@ -48,23 +58,28 @@ class NativeWindow {
     bool dragsAt(Point real) const;
 
     // Shows the canvas; only a canvas whose pixels changed goes to the screen.
+    // Throws std::runtime_error when it cannot.
     void show(const PixelCanvas& canvas);
     // Puts the last canvas on the screen again (the window was uncovered).
     void redraw();
 
     void raise();
+    // Keeps the window over its owner, where the display server places windows itself. The
+    // owner must stay open as long as this window.
+    void tieTo(const NativeWindow& owner);
     void minimize();
     void restore();
     bool isMinimized() const;
+    // Whether the window shows on the screen now, as the display server itself says.
+    bool showsOnScreen() const;
     void flash();
 
   private:
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<WindowPixels> pixels_;
+    SDL_Window* owner_ = nullptr;
     std::uint32_t id_ = 0;
     int scale_ = 1;
-    Size textureSize_;
     PixelCanvas shown_;  // what the window shows, in the look's pixels
     bool everShown_ = false;
     Rect dragArea_;

@@ -14,10 +14,16 @@
 
 #include "ui/screens/window/accessibility/accessible_desktop.h"
 #include "ui/screens/window/accessibility/screen_reader_keys.h"
+#include "ui/screens/window/display_loss.h"
 #include "ui/screens/window/event_wait.h"
+#include "ui/screens/window/graphics_stand_in.h"
 #include "ui/screens/window/native_window.h"
+#include "ui/screens/window/renderer_pixels.h"
 #include "ui/screens/window/session_bus.h"
+#include "ui/screens/window/shared_memory_pixels.h"
 #include "ui/screens/window/typed_text.h"
+#include "ui/screens/window/wayland_connection.h"
+#include "ui/screens/window/wayland_seat_check.h"
 #include "ui/screens/window/window_keys.h"
 #include "ui/screens/window/x_errors.h"
 #include "ui/text/cp1252.h"
@@ -65,6 +71,17 @@ std::string applicationName() {
     return name;
 }
 
+// How long a window manager may take to minimise a window before it counts as refused.
+constexpr auto minimizeGrace = std::chrono::seconds(2);
+
+// Paints a picture of its own over a part of a canvas, cut at the canvas' edges.
+void paintOver(PixelCanvas& canvas, Point at, const PixelCanvas& picture) {
+    const Size size = picture.size();
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            canvas.set({at.x + x, at.y + y}, picture.at({x, y}));
+}
+
 int toolkitButton(Uint8 button) {
     switch (button) {
         case SDL_BUTTON_LEFT:
@@ -83,19 +100,27 @@ int toolkitButton(Uint8 button) {
 WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options options)
     : look_(look),
       makePainter_(std::move(makePainter)),
-      iconPictures_(std::move(options.iconPictures)) {
+      iconPictures_(std::move(options.iconPictures)),
+      programName_(std::move(options.programName)),
+      whereWorkIs_(std::move(options.whereWorkIs)) {
     if (displayHeld)
         throw std::logic_error("another window screen holds the display");
+    // Before any hint: SDL keeps those until it quits, and it is not started yet.
+    refuseWaylandWithoutSeat();
     // Ctrl+C from the shell and kill keep their usual meaning: the program ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The toolkit decides when the program ends, not the last window closing.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // The software renderer draws into each window's own surface, which goes to
+    // On X the software renderer draws into each window's own surface, which goes to
     // the X server as it is. Left to itself, SDL backs that surface with an
     // OpenGL texture: on a display without graphics hardware that loads Mesa's
     // software rasteriser and LLVM, some 70 MB and a tenth of a second per start.
+    // (On Wayland no renderer is used at all: see chooseWindowMaking.)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Our windows draw their own frames; libdecor's frames also outlive their windows in
+    // SDL 2.26 and crash it in their configure callback.
+    SDL_SetHint("SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR", "0");
     // A dialog waiting for an answer is no reason to keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // A press that activates a window is a press all the same.
@@ -105,16 +130,21 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // off screen, and the program would wait for ever at a splash nobody sees; the terminal
     // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    forgiveEventsToClosedWindows();
+    forgiveRequestsForClosedWindows();
     keepDBusFromStartingABus();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    rules_ = rulesOfDriver(SDL_GetCurrentVideoDriver());
     try {
         mapping_ = mappingOfDisplay(options.scale);
+        chooseWindowMaking();
     } catch (...) {
+        wayland_.reset();
         SDL_Quit();
         throw;
     }
+    setDisplayLossNote(programName_, whereWorkIs_);
+    endOnLostXConnection();
     displayHeld = true;
     wakeWaitOnPushedEvents();
     accessible_ = AccessibleDesktop::connect(
@@ -125,6 +155,36 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
          }});
 }
 
+// Settles how windows are made and painted on this display, and tries it on a window that
+// never shows: whatever fails here fails before the first window, where the program can
+// still say so and turn to the terminal.
+void WindowScreen::chooseWindowMaking() {
+    if (rules_.presenter == Presenter::renderer) {
+        making_.pixels = [](SDL_Window* window, int scale) -> std::unique_ptr<WindowPixels> {
+            return std::make_unique<RendererPixels>(window, scale);
+        };
+    } else {
+        if (lendGraphicsStandIn())
+            making_.flags = SDL_WINDOW_VULKAN;
+        making_.pixels = [this](SDL_Window* window, int scale) -> std::unique_ptr<WindowPixels> {
+            return std::make_unique<SharedMemoryPixels>(*wayland_, window, scale);
+        };
+    }
+    SDL_Window* trial =
+        SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | making_.flags);
+    if (trial == nullptr)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    try {
+        if (rules_.presenter == Presenter::sharedMemory)
+            wayland_ = std::make_unique<WaylandConnection>(trial);
+        making_.pixels(trial, 1);
+    } catch (...) {
+        SDL_DestroyWindow(trial);
+        throw;
+    }
+    SDL_DestroyWindow(trial);
+}
+
 WindowScreen::~WindowScreen() {
     normalEnd();
 }
@@ -133,7 +193,19 @@ WindowScreen::~WindowScreen() {
 // Showing the windows
 
 void WindowScreen::present(std::span<const ShownWindow> windows) {
+    try {
+        show(windows);
+    } catch (const std::runtime_error& error) {
+        windowCannotShow(error.what());
+    }
+}
+
+void WindowScreen::show(std::span<const ShownWindow> windows) {
     std::vector<const void*> order;
+    // Where a menu cannot be a window of its own, it is drawn inside its dialog, which
+    // comes just before it.
+    std::map<const void*, std::vector<const ShownWindow*>> menusInside;
+    const ShownWindow* lastDialog = nullptr;
     minimizedTile_.reset();
     for (const ShownWindow& shown : windows) {
         if (goesToTaskbar(shown)) {
@@ -141,30 +213,52 @@ void WindowScreen::present(std::span<const ShownWindow> windows) {
             if (!windows_.contains(shown.key))
                 continue;  // never shown, so nothing to minimise
         }
+        if (shown.kind == WindowKind::menu && !rules_.menusInOwnWindows) {
+            if (lastDialog != nullptr)
+                menusInside[lastDialog->key].push_back(&shown);
+            continue;
+        }
+        if (shown.kind == WindowKind::dialog)
+            lastDialog = &shown;
         order.push_back(shown.key);
     }
     std::erase_if(windows_, [&](const auto& entry) {
         return std::find(order.begin(), order.end(), entry.first) == order.end();
     });
+    // A window that opens over another opens over the other's place on the screen now,
+    // which the window manager may have changed without a word.
+    if (std::any_of(order.begin(), order.end(),
+                    [&](const void* key) { return !windows_.contains(key); }))
+        for (auto& [key, placed] : windows_)
+            noticePlace(placed);
     // A window the toolkit stacks over one that stays on top (the About box or a
     // message box over a system-modal question) stays on top too: else the window
     // manager keeps it in the lower layer, hidden beneath the window it belongs to.
     bool overOneOnTop = false;
     bool dialogTakesInput = false;
+    const Placed* owner = nullptr;
     for (const ShownWindow& shown : windows) {
         if (goesToTaskbar(shown)) {
             if (const auto found = windows_.find(shown.key); found != windows_.end())
                 minimizeToTaskbar(found->second);
             continue;
         }
+        if (shown.kind == WindowKind::menu && !rules_.menusInOwnWindows)
+            continue;
         overOneOnTop = overOneOnTop || shown.staysOnTop;
-        placeWindow(shown, overOneOnTop);
+        const auto menus = menusInside.find(shown.key);
+        placeWindow(shown, overOneOnTop, owner,
+                    menus == menusInside.end()
+                        ? std::span<const ShownWindow* const>{}
+                        : std::span<const ShownWindow* const>(menus->second));
         // A system menu's popup leaves the keys with its dialog, which comes just
         // before it, but its items are clicked: it takes the mouse as its dialog does.
         if (shown.kind == WindowKind::menu)
             windows_.at(shown.key).takesMouse = dialogTakesInput;
         else
             dialogTakesInput = shown.takesInput;
+        if (shown.kind == WindowKind::dialog)
+            owner = &windows_.at(shown.key);
     }
     restack(order);
     presentToScreenReader(windows);
@@ -212,17 +306,42 @@ void WindowScreen::minimizeToTaskbar(Placed& placed) {
         return;
     placed.minimized = true;
     placed.native->minimize();
+    if (rules_.reportsRestore)
+        minimizeCheck_.emplace(placed.key, Clock::now() + minimizeGrace);
 }
 
-void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
+// A window manager may leave a window where it was when asked to minimise it (weston's
+// manager of X windows does): the window that still shows is restored in the toolkit too.
+void WindowScreen::checkRefusedMinimize() {
+    if (!minimizeCheck_ || Clock::now() < minimizeCheck_->second)
+        return;
+    const auto found = windows_.find(minimizeCheck_->first);
+    minimizeCheck_.reset();
+    if (found != windows_.end() && found->second.minimized && found->second.native->showsOnScreen())
+        userRestored(found->second);
+}
+
+void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop, const Placed* owner,
+                               std::span<const ShownWindow* const> menusInside) {
     auto found = windows_.find(shown.key);
     if (found == windows_.end()) {
+        // Over an owner that stands elsewhere than the toolkit knew yet: as far from it as
+        // the toolkit meant, and the toolkit is told.
+        Rect where = shown.rect;
+        if (owner != nullptr && owner->rect.origin() != owner->given.origin()) {
+            where.x += owner->rect.x - owner->given.x;
+            where.y += owner->rect.y - owner->given.y;
+            pending_.push_back(MoveEvent{shown.key, where.origin()});
+        }
         Placed placed;
         placed.key = shown.key;
         placed.native =
-            std::make_unique<NativeWindow>(shown.kind, static_cast<bool>(shown.icon), staysOnTop,
-                                           mapping_.toReal(shown.rect), mapping_.scale);
-        placed.rect = placed.given = shown.rect;
+            std::make_unique<NativeWindow>(making_, shown.kind, static_cast<bool>(shown.icon),
+                                           staysOnTop, mapping_.toReal(where), mapping_.scale);
+        if (rules_.tiesWindowsToOwners && owner != nullptr)
+            placed.native->tieTo(*owner->native);
+        placed.rect = where;
+        placed.given = shown.rect;
         placed.staysOnTop = staysOnTop;
         found = windows_.emplace(shown.key, std::move(placed)).first;
     }
@@ -231,7 +350,7 @@ void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
     // A window the user dragged stays where it was dragged, until the toolkit
     // gives it another place than where it stands.
     if (shown.rect != placed.given) {
-        if (shown.rect != placed.rect)
+        if (shown.rect != placed.rect && rules_.placesWindows)
             native.moveTo(mapping_.toReal(shown.rect));
         placed.rect = placed.given = shown.rect;
     }
@@ -262,14 +381,23 @@ void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop) {
         placed.minimized = false;
         native.restore();
     }
-    paintWindow(shown, native);
+    paintWindow(shown, native, menusInside);
 }
 
-void WindowScreen::paintWindow(const ShownWindow& shown, NativeWindow& native) {
+void WindowScreen::paintWindow(const ShownWindow& shown, NativeWindow& native,
+                               std::span<const ShownWindow* const> menusInside) {
     PixelCanvas canvas(shown.rect.size());
     if (shown.paint) {
         const std::unique_ptr<Painter> painter = makePainter_(canvas);
         shown.paint(*painter);
+    }
+    for (const ShownWindow* menu : menusInside) {
+        PixelCanvas picture(menu->rect.size());
+        if (menu->paint) {
+            const std::unique_ptr<Painter> painter = makePainter_(picture);
+            menu->paint(*painter);
+        }
+        paintOver(canvas, {menu->rect.x - shown.rect.x, menu->rect.y - shown.rect.y}, picture);
     }
     native.show(canvas);
 }
@@ -302,34 +430,35 @@ void WindowScreen::closeAll() {
 // once, and neither wakes the program while nothing happens.
 std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point> deadline) {
     for (;;) {
+        checkRefusedMinimize();
         if (!pending_.empty()) {
             Event event = std::move(pending_.front());
             pending_.pop_front();
             return event;
         }
+        // A minimise to check on ends the wait early, as a deadline does.
+        std::optional<Clock::time_point> wakeUp = deadline;
+        if (minimizeCheck_ && (!wakeUp || minimizeCheck_->second < *wakeUp))
+            wakeUp = minimizeCheck_->second;
         SDL_Event event;
         if (SDL_PollEvent(&event) != 0) {
+            checkDisplay(event.type);
             handle(event);
             continue;
         }
+        checkDisplay(std::nullopt);
         if (deadline && Clock::now() >= *deadline)
             return std::nullopt;
         const std::optional<int> descriptor = displayDescriptor();
         if (!descriptor) {
-            waitWithoutDescriptor(deadline);
+            waitWithoutDescriptor(wakeUp);
             continue;
         }
         if (display_->hasQueuedEvents())
             continue;
-        switch (waitForDisplayOrBus(descriptor, deadline)) {
-            case WaitOutcome::displayGone:
-                displayHungUp();
-                break;
-            case WaitOutcome::display:
-            case WaitOutcome::other:
-            case WaitOutcome::deadline:
-                break;
-        }
+        // A hang-up or an error on the display's connection: the display went away.
+        if (waitForDisplayOrBus(descriptor, wakeUp) == WaitOutcome::displayGone)
+            displayWentAway();
     }
 }
 
@@ -342,22 +471,14 @@ void WindowScreen::waitWithoutDescriptor(std::optional<Clock::time_point> deadli
         deadline ? std::min(*deadline, Clock::now() + longest) : Clock::now() + longest;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(left, 0))) != 0)
+    const int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(left, 0)));
+    checkDisplay(got != 0 ? std::optional<std::uint32_t>(event.type) : std::nullopt);
+    if (got != 0)
         handle(event);
     waitForDisplayOrBus(std::nullopt, Clock::now());  // what the bus has ready, at once
 }
 
-// The display server hung up (it ended, or the session closed): the one place
-// that decides what the program does then. For now the connection is no
-// longer waited on, and SDL's next call meets the loss.
-void WindowScreen::displayHungUp() {
-    display_.reset();
-    displayLost_ = true;
-}
-
 std::optional<int> WindowScreen::displayDescriptor() {
-    if (displayLost_)
-        return std::nullopt;
     if (!display_)
         for (const auto& [key, placed] : windows_)
             if ((display_ = DisplayConnection::of(placed.native->sdlWindow())))
@@ -374,6 +495,13 @@ bool WindowScreen::screenReaderTakes(const SDL_Event& event) {
         return display_ ? display_->keycodeOf(keysym) : 0U;
     });
     return key && accessible_->offerKey(key->event());
+}
+
+// SDL says that the connection is lost by a quit event (this program quits by no other
+// way of SDL's); a Wayland connection in error says it too, however the wait ended.
+void WindowScreen::checkDisplay(std::optional<std::uint32_t> eventType) {
+    if (eventType == SDL_QUIT || (wayland_ && wayland_->broken()))
+        displayWentAway();
 }
 
 void WindowScreen::handle(const SDL_Event& event) {
@@ -395,7 +523,7 @@ void WindowScreen::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             if (swallowText)
                 break;
-            if (const Placed* placed = placedOf(event.text.windowID); placed && !placed->takesInput)
+            if (!takesKeysOf(event.text.windowID))
                 break;
             for (const KeyEvent& key : typedKeys(event.text.text))
                 pending_.push_back(key);
@@ -419,25 +547,28 @@ void WindowScreen::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
             placed->native->redraw();
+            noticePlace(*placed);
             break;
-        case SDL_WINDOWEVENT_MOVED: {
-            // Dragged by its caption (or put elsewhere by the window manager): the
-            // toolkit is told, so that what opens over the window opens there.
-            const Point at = mapping_.toToolkitPlace({event.data1, event.data2});
-            if (placed->kind == WindowKind::dialog && at != placed->rect.origin()) {
-                placed->rect = {at.x, at.y, placed->rect.width, placed->rect.height};
-                pending_.push_back(MoveEvent{placed->key, at});
-            }
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SHOWN:
+            noticePlace(*placed);
             break;
-        }
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            noticePlace(*placed);
+            // Where no restore is ever reported, the focus coming back is one.
+            if (placed->minimized && !rules_.reportsRestore)
+                userRestored(*placed);
             // A window beneath a modal one passes the focus up to it.
-            if (!placed->takesInput)
+            else if (!placed->takesInput)
                 raiseWindowTakingInput();
             break;
         case SDL_WINDOWEVENT_RESTORED:
             if (placed->minimized)
                 userRestored(*placed);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (minimizeCheck_ && minimizeCheck_->first == placed->key)
+                minimizeCheck_.reset();  // done as asked
             break;
         case SDL_WINDOWEVENT_CLOSE:
             // The window manager's close is the dialog's cancel: Esc, which
@@ -449,6 +580,21 @@ void WindowScreen::handleWindowEvent(const SDL_WindowEvent& event) {
             break;
         default:
             break;
+    }
+}
+
+// Dragged by its caption, or put elsewhere by the window manager: the toolkit is told, so
+// that what opens over the window opens there. The place is the X server's, asked whenever
+// the window is shown, uncovered, moved or focused: a window manager that reparents may
+// report the window's place inside its frame, or nothing when it moves the frame. Where
+// the compositor places windows, no place is ever known.
+void WindowScreen::noticePlace(Placed& placed) {
+    if (!rules_.placesWindows || placed.kind != WindowKind::dialog || placed.minimized)
+        return;
+    const Point at = mapping_.toToolkitPlace(placed.native->realOrigin());
+    if (at != placed.rect.origin()) {
+        placed.rect = {at.x, at.y, placed.rect.width, placed.rect.height};
+        pending_.push_back(MoveEvent{placed.key, at});
     }
 }
 
@@ -551,8 +697,21 @@ void WindowScreen::handleMouse(const SDL_Event& event) {
         pending_.push_back(mouse);
 }
 
+// Keys typed in a window beneath a modal one count for nothing where the modal one can be
+// given the keyboard; where it cannot, they are the modal one's, as if it had the keyboard.
+// A minimised window that the compositor alone can bring back takes none: the user cannot
+// see it, and the toolkit must not restore what stays hidden.
+bool WindowScreen::takesKeysOf(std::uint32_t windowId) {
+    const Placed* placed = placedOf(windowId);
+    if (placed == nullptr)
+        return true;
+    if (placed->minimized && !rules_.reportsRestore)
+        return false;
+    return placed->takesInput || !rules_.raisingGivesKeyboard;
+}
+
 void WindowScreen::handleKey(const SDL_KeyboardEvent& event) {
-    if (const Placed* placed = placedOf(event.windowID); placed && !placed->takesInput)
+    if (!takesKeysOf(event.windowID))
         return;
     std::optional<KeyEvent> key = keyEventOf(event.keysym);
     if (!key)
@@ -617,6 +776,7 @@ void WindowScreen::normalEnd() {
     accessible_.reset();
     display_.reset();
     closeAll();
+    wayland_.reset();
     SDL_Quit();
     displayHeld = false;
 }

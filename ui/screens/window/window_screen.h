@@ -15,7 +15,9 @@
 #include "ui/paint/painter.h"
 #include "ui/screens/screen.h"
 #include "ui/screens/window/desktop_mapping.h"
+#include "ui/screens/window/desktop_rules.h"
 #include "ui/screens/window/display_connection.h"
+#include "ui/screens/window/native_window.h"
 
 // The screen of a desktop: every dialog, message box and menu the toolkit
 // shows is a borderless window of its own, drawn by the pixel look with its
@@ -34,6 +36,12 @@
 // The main window, minimised, goes to the taskbar, whose button stands for its
 // tile; restoring it from there reaches the toolkit as a click on the tile.
 // Another dialog has no taskbar button: its tile is a window of its own.
+//
+// What the display server does not allow (a Wayland compositor places windows
+// and gives the keyboard itself) is done as nearly as it allows: see
+// ui/screens/window/desktop_rules.h. When the display goes away the program
+// ends with one line (ui/screens/window/display_loss.h), and so it does when a
+// window cannot be shown once the screen is open.
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -43,6 +51,7 @@ namespace ui::window {
 
 class NativeWindow;
 class AccessibleDesktop;
+class WaylandConnection;
 
 class WindowScreen final : public Screen {
   public:
@@ -54,11 +63,18 @@ class WindowScreen final : public Screen {
     struct Options {
         std::optional<int> scale;  // real pixels per pixel of the look; else from the display
         IconPictures iconPictures;
+        // Begins the line said when the program must end for its windows: the program's name.
+        std::string programName = "navisift";
+        // Ends that line: where the user's work so far is. Asked only then.
+        std::function<std::string()> whereWorkIs;
     };
 
-    // Opens the display; throws std::runtime_error where there is none,
-    // std::logic_error while another window screen holds it.
-    WindowScreen(const Look& look, PainterFactory makePainter, Options options = {});
+    // Opens the display and tries a window on it; throws std::runtime_error where
+    // there is none or no window can be shown there, std::logic_error while
+    // another window screen holds it.
+    WindowScreen(const Look& look, PainterFactory makePainter, Options options);
+    WindowScreen(const Look& look, PainterFactory makePainter)
+        : WindowScreen(look, std::move(makePainter), Options()) {}
     ~WindowScreen() override;
     WindowScreen(const WindowScreen&) = delete;
     WindowScreen& operator=(const WindowScreen&) = delete;
@@ -95,11 +111,21 @@ class WindowScreen final : public Screen {
         Icon icon;
     };
 
-    // Shows the window as the toolkit says, on top of other programs' windows or not.
-    void placeWindow(const ShownWindow& shown, bool staysOnTop);
+    void chooseWindowMaking();
+    // Shows the windows; throws std::runtime_error when one cannot be shown.
+    void show(std::span<const ShownWindow> windows);
+    // Shows the window as the toolkit says, on top of other programs' windows or not, tied
+    // to its owner where the display server places windows itself, with the menus drawn in
+    // it that cannot be windows of their own.
+    void placeWindow(const ShownWindow& shown, bool staysOnTop, const Placed* owner,
+                     std::span<const ShownWindow* const> menusInside);
     static bool goesToTaskbar(const ShownWindow& shown);
     void minimizeToTaskbar(Placed& placed);
-    void paintWindow(const ShownWindow& shown, NativeWindow& native);
+    void paintWindow(const ShownWindow& shown, NativeWindow& native,
+                     std::span<const ShownWindow* const> menusInside);
+    // The display went away, or a window manager refused a minimise: the screen as it is.
+    void checkDisplay(std::optional<std::uint32_t> eventType);
+    void checkRefusedMinimize();
     void restack(const std::vector<const void*>& order);
     void closeAll();
 
@@ -110,13 +136,14 @@ class WindowScreen final : public Screen {
     bool screenReaderTakes(const SDL_Event& event);
     // The display server's connection, once a window shows where it is.
     std::optional<int> displayDescriptor();
-    void displayHungUp();
     void waitWithoutDescriptor(std::optional<Clock::time_point> deadline);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
+    bool takesKeysOf(std::uint32_t windowId);
     void userRestored(Placed& placed);
+    void noticePlace(Placed& placed);
     Placed* placedOf(std::uint32_t windowId);
     Placed* windowTakingInput();
     void raiseWindowTakingInput();
@@ -124,6 +151,11 @@ class WindowScreen final : public Screen {
     const Look& look_;
     PainterFactory makePainter_;
     IconPictures iconPictures_;
+    std::string programName_;
+    std::function<std::string()> whereWorkIs_;
+    DesktopRules rules_;
+    std::unique_ptr<WaylandConnection> wayland_;
+    WindowMaking making_;
     DesktopMapping mapping_;
     std::map<const void*, Placed> windows_;
     std::vector<const void*> stacking_;  // bottom first, as last shown
@@ -136,8 +168,9 @@ class WindowScreen final : public Screen {
     std::optional<std::uint32_t> pressedIn_;
     bool ignoringPress_ = false;
     Point lastPointer_;  // where the last press or drag was, in the toolkit's units
+    // A window sent to the taskbar, and when to look whether the window manager did so.
+    std::optional<std::pair<const void*, Clock::time_point>> minimizeCheck_;
     std::optional<DisplayConnection> display_;
-    bool displayLost_ = false;
     std::unique_ptr<AccessibleDesktop> accessible_;  // none: no screen reader can listen
     bool open_ = true;
 };
