@@ -2,7 +2,7 @@
 """Measures navisift's windows beside a bare SDL2 program that shows the same splash.
 
     python3 bench/window_bench.py [--program build/bin/navisift] [--rounds 5]
-                                  [--starts 3] [--peer-only]
+                                  [--starts 3] [--peer-only] [--accessibility]
 
 It starts its own X server (Xvfb, 1024 x 768 in 24-bit colour, on a free display) and
 builds the bare peer from bench/peers/bare_sdl_splash.c with the system's C compiler
@@ -25,6 +25,16 @@ most 1 % of a core, peak memory at most 1.5 times the peer's.
 --wayland runs both as native Wayland clients of a private weston nested in the Xvfb
 (weston, weston-screenshooter): the splash is found in screenshots of the whole screen,
 and the keys go through weston's seat.
+
+With --accessibility it measures instead what a screen reader costs, on a private
+session bus with the accessibility bus already running (started before the first
+round): navisift with the ATK bridge beside navisift with NO_AT_BRIDGE=1 for the start
+to the splash and for peak memory at Question 1 (targets: at most 1.1 times); the
+processor time idle at Question 1 with Orca listening (headless, its speech off:
+target 0); and the time of one AT-SPI call from a client, the main dialog's Start
+button's name and its state set, each asked over the accessibility bus itself (not
+from pyatspi's cache): target under 2 ms. Needs dbus, at-spi2-core, orca and
+python3-pyatspi besides (Debian's /usr/bin/python3 runs the client).
 
 The window is looked for by its process id with `xdotool search --onlyvisible --pid`,
 tried every few milliseconds (xdotool's own --sync waits half a second between tries,
@@ -198,10 +208,11 @@ class WaylandDisplay(Display):
 class WindowRun:
     """One program on the display: its windows, its processor time and memory."""
 
-    def __init__(self, display, argv, folder):
+    def __init__(self, display, argv, folder, env=None):
         self.display = display
         self.started = time.monotonic()
-        self.process = subprocess.Popen(argv, cwd=folder, env=display.program_env,
+        self.process = subprocess.Popen(argv, cwd=folder,
+                                        env=dict(display.program_env, **(env or {})),
                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE)
 
@@ -302,8 +313,8 @@ class WindowRun:
         self.process.stderr.close()
 
 
-def measure_start(display, argv, folder, picture):
-    run = WindowRun(display, argv, folder)
+def measure_start(display, argv, folder, picture, env=None):
+    run = WindowRun(display, argv, folder, env)
     window = run.first_window()
     seen = run.shows(window, picture)
     if seen is not None:
@@ -371,6 +382,200 @@ def ratio(ours, theirs):
     return f"{ours / theirs:.2f}x"
 
 
+# ---------------------------------------------------------------------------
+# What a screen reader costs
+
+ATSPI_CALLS = r"""
+import statistics, sys, time
+import pyatspi
+
+def find(role, name, root):
+    for child in root:
+        if child is None:
+            continue
+        if child.getRoleName() == role and child.name == name:
+            return child
+        found = find(role, name, child)
+        if found is not None:
+            return found
+    return None
+
+give_up = time.monotonic() + 30
+button = None
+while button is None and time.monotonic() < give_up:
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "navisift":
+            button = find("push button", "Start", app)
+    time.sleep(0.05)
+if button is None:
+    sys.exit("no Start button on the accessibility bus")
+# Straight over the accessibility bus, as a screen reader's call goes: pyatspi
+# would answer a name or a state from its cache.
+from gi.repository import Gio, GLib
+session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                            None, GLib.VariantType("(s)"), 0, -1, None).unpack()[0]
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+calls = [("org.freedesktop.DBus.Properties", "Get",
+          GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name"))),
+         ("org.a11y.atspi.Accessible", "GetState", None)]
+for interface, method, parameters in calls:
+    times = []
+    for _ in range(int(sys.argv[1])):
+        started = time.perf_counter()
+        bus.call_sync(button.app.bus_name, button.path, interface, method, parameters, None, 0,
+                      -1, None)
+        times.append(time.perf_counter() - started)
+    print(statistics.median(times))
+"""
+
+
+class AccessibilityBus:
+    """A private session bus with the accessibility bus started on it, and
+    Orca when asked; everything it started goes with it."""
+
+    def __init__(self, display, folder):
+        for tool in ("dbus-daemon", "dbus-send", "orca"):
+            if shutil.which(tool) is None:
+                fail(f"{tool} is not installed (bash tools/setup.sh)")
+        self.folder = folder
+        self.mark = f"NAVISIFT_BENCH_SESSION={folder}"
+        runtime = os.path.join(folder, "runtime")
+        home = os.path.join(folder, "home")
+        for place in (runtime, home):
+            os.mkdir(place, 0o700)
+        env = dict(display.env, HOME=home, XDG_RUNTIME_DIR=runtime,
+                   NAVISIFT_BENCH_SESSION=folder)
+        env.pop("NO_AT_BRIDGE", None)
+        started = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1"],
+                                 env=env, capture_output=True, text=True, check=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = started.stdout.strip()
+        display.env = env
+        self.env = env
+        # The first call starts the accessibility bus: what follows is measured with it running.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=env,
+                       capture_output=True, check=True)
+        self.orca = None
+
+    def start_orca(self):
+        prefs = os.path.join(self.folder, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        self.orca = subprocess.Popen(
+            ["orca", "-d", "speech", "-d", "braille", "-d", "main-window", "-d",
+             "splash-window", "-u", prefs], env=self.env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True)
+        time.sleep(3)  # Orca says nothing when it is ready; it needs 1 to 1.5 s
+
+    def stop_orca(self):
+        if self.orca is not None:
+            os.killpg(self.orca.pid, signal.SIGKILL)
+            self.orca.wait()
+            self.orca = None
+
+    def close(self):
+        self.stop_orca()
+        mark = self.mark.encode()
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if mark in environ.read().split(b"\0"):
+                        os.kill(int(pid), signal.SIGKILL)
+            except OSError:
+                continue
+
+
+def at_question(display, argv, folder, picture, args, env=None):
+    """Idle at Question 1: processor share and peak memory."""
+    run = WindowRun(display, argv, folder, env)
+    splash = run.first_window()
+    run.shows(splash, picture)
+    display.run("xdotool", "mousemove", "--window", splash, "150", "90", "click", "1")
+    time.sleep(args.settle)
+    run.keys("Return")  # Start
+    time.sleep(args.settle)
+    idle = run.idle_share(args.idle)
+    peak = run.peak_kilobytes()
+    run.end()
+    return idle, peak
+
+
+def atspi_call_seconds(display, argv, folder, picture, calls=200):
+    run = WindowRun(display, argv, folder)
+    run.shows(run.first_window(), picture)
+    display.run("xdotool", "mousemove", "--window", run.first_window(), "150", "90", "click",
+                "1")
+    timed = subprocess.run(["/usr/bin/python3", "-c", ATSPI_CALLS, str(calls)],
+                           env=display.env, capture_output=True, text=True)
+    run.end()
+    if timed.returncode != 0:
+        fail(f"the AT-SPI client failed: {timed.stderr.strip()}")
+    name, state = (float(line) for line in timed.stdout.split())
+    return name, state
+
+
+def accessibility_main(args, navisift, picture):
+    display = Display()
+    quiet = {"NO_AT_BRIDGE": "1"}
+    starts = ([], [])
+    sessions = ([], [])
+    orca_idle = []
+    calls = []
+    try:
+        with tempfile.TemporaryDirectory(prefix="navisift-a11y-bench-") as folder:
+            bus = AccessibilityBus(display, folder)
+            work = os.path.join(folder, "work")
+            os.mkdir(work)
+            try:
+                for number in range(args.rounds):
+                    for _ in range(args.starts):
+                        starts[0].append(measure_start(display, navisift, work, picture))
+                        starts[1].append(measure_start(display, navisift, work, picture, quiet))
+                    sessions[0].append(at_question(display, navisift, work, picture, args))
+                    sessions[1].append(at_question(display, navisift, work, picture, args, quiet))
+                    calls.append(atspi_call_seconds(display, navisift, work, picture))
+                    print(f"round {number + 1} of {args.rounds} done", file=sys.stderr)
+                bus.start_orca()
+                for _ in range(args.rounds):
+                    orca_idle.append(at_question(display, navisift, work, picture, args)[0])
+            finally:
+                bus.close()
+    finally:
+        display.close()
+
+    median = statistics.median
+    load = os.getloadavg()
+    print(f"navisift --window with the ATK bridge beside NO_AT_BRIDGE=1, the accessibility bus "
+          f"running, {args.rounds} rounds, medians; load average {load[0]:.2f} {load[1]:.2f} "
+          f"{load[2]:.2f}")
+    print(f"{'figure':<40}{'bridge':>12}{'no bridge':>12}{'ratio':>8}  target")
+
+    def line(name, ours, theirs, unit, scale, digits, target, met):
+        theirs_shown = "-" if theirs is None else f"{theirs * scale:.{digits}f}{unit}"
+        print(f"{name:<40}{ours * scale:>10.{digits}f}{unit:<2}{theirs_shown:>12}"
+              f"{ratio(ours, theirs) if theirs is not None else '-':>8}  {target}"
+              f"{'  met' if met else '  MISSED'}")
+
+    wall = (median(s[1] for s in starts[0]), median(s[1] for s in starts[1]))
+    line("start to splash painted, wall", wall[0], wall[1], "ms", 1000, 1, "<= 1.1x",
+         wall[0] <= 1.1 * wall[1])
+    cpu = (median(s[0] for s in starts[0]), median(s[0] for s in starts[1]))
+    line("start to splash painted, CPU", cpu[0], cpu[1], "ms", 1000, 1, "", True)
+    peak = (median(s[1] for s in sessions[0]), median(s[1] for s in sessions[1]))
+    line("peak memory at Question 1 (VmHWM)", peak[0], peak[1], "kB", 1, 0, "<= 1.1x",
+         peak[0] <= 1.1 * peak[1])
+    idle = (median(s[0] for s in sessions[0]), median(s[0] for s in sessions[1]))
+    line("idle CPU at Question 1", idle[0], idle[1], "%", 100, 3, "0", idle[0] < 0.0005)
+    line("idle CPU at Question 1, Orca listening", median(orca_idle), None, "%", 100, 3, "0",
+         median(orca_idle) < 0.0005)
+    name = median(c[0] for c in calls)
+    state = median(c[1] for c in calls)
+    line("one AT-SPI call: a name", name, None, "ms", 1000, 3, "< 2 ms", name < 0.002)
+    line("one AT-SPI call: a state set", state, None, "ms", 1000, 3, "< 2 ms", state < 0.002)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--program", default=os.path.join(HERE, "..", "build", "bin", "navisift"))
@@ -384,6 +589,8 @@ def main():
                         help="measure the bare peer alone")
     parser.add_argument("--wayland", action="store_true",
                         help="both as native clients of a private weston instead of on Xvfb")
+    parser.add_argument("--accessibility", action="store_true",
+                        help="measure what a screen reader costs instead")
     args = parser.parse_args()
     for tool in ("xdotool", "import", "pkg-config"):
         if shutil.which(tool) is None:
@@ -395,6 +602,11 @@ def main():
             fail(f"{program} is not built")
         navisift = [program, "--window"]
     picture = bitmap_rows(SPLASH)
+    if args.accessibility:
+        if navisift is None:
+            fail("--accessibility measures navisift: not with --peer-only")
+        accessibility_main(args, navisift, picture)
+        return
 
     display = WaylandDisplay() if args.wayland else Display()
     try:

@@ -23,7 +23,20 @@ using navisift_app_testing::program;
 
 // Libraries of the desktop, as their file names begin.
 const std::vector<std::string> everyDesktopLibrary{
-    "libSDL2", "libX11", "libxcb", "libfreetype", "libpulse", "libwayland", "navisift-window",
+    "libSDL2",
+    "libX11",
+    "libxcb",
+    "libfreetype",
+    "libpulse",
+    "libwayland",
+    "navisift-window",
+    // what screen readers are spoken to through: ATK, its bridge, D-Bus and GLib
+    "libatk-1",
+    "libatk-bridge",
+    "libatspi",
+    "libdbus-1",
+    "libglib-2",
+    "libgobject-2",
 };
 // A display that was named but could not be opened leaves behind what SDL loaded while trying
 // (Xlib and the sound server's client pin themselves once loaded); the module, SDL and the

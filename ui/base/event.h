@@ -86,6 +86,18 @@ struct MoveEvent {
     Point topLeft;
 };
 
-using Event = std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, MoveEvent>;
+// What a screen reader asked of a control: its action (a button's click, a
+// check box's toggle), the focus, or a new text for an answer field. A screen
+// delivers it as input once the screen reader's call has been answered.
+struct AccessibleRequest {
+    enum class Action { press, focus, setText };
+    const void* window = nullptr;  // the ShownWindow's key
+    int controlId = 0;             // a control's id, or a menu item's command
+    Action action = Action::press;
+    std::string text;  // for setText, Windows-1252
+};
+
+using Event =
+    std::variant<KeyEvent, MouseEvent, PasteEvent, ResizeEvent, MoveEvent, AccessibleRequest>;
 
 }  // namespace ui

@@ -70,4 +70,12 @@ void Animation::paint(Painter& painter, const PaintState&) const {
     painter.picture(rect(), PictureRef{PictureRef::Kind::clipFrame, clipResource_, frame_});
 }
 
+std::optional<Point> Animation::caret() const {
+    return look().areaCaret(rect());
+}
+
+void Animation::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::animation;
+}
+
 }  // namespace ui

@@ -17,6 +17,7 @@ class Animation : public Control {
     using Control::Control;
 
     bool canFocus() const override { return isEnabled(); }
+    std::optional<Point> caret() const override;
 
     bool isOpen() const { return clip_.has_value(); }
     bool isPlaying() const { return playing_; }
@@ -27,6 +28,9 @@ class Animation : public Control {
     std::optional<Clock::time_point> nextTick() const override;
     void onTick(Clock::time_point now) override;
     void paint(Painter& painter, const PaintState& state) const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 
   private:
     std::optional<ClipInfo> clip_;

@@ -23,4 +23,9 @@ std::optional<Point> CheckBox::caret() const {
     return look().checkBoxCaret(rect(), {text()});
 }
 
+void CheckBox::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::checkBox;
+    accessible.states.checked = checked_;
+}
+
 }  // namespace ui

@@ -21,6 +21,9 @@ class CheckBox : public Control {
     void paint(Painter& painter, const PaintState& state) const override;
     std::optional<Point> caret() const override;
 
+  protected:
+    void describe(AccessibleControl& accessible) const override;
+
   private:
     bool checked_ = false;
 };

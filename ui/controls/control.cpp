@@ -35,4 +35,17 @@ std::optional<char> Control::mnemonic() const {
     return mnemonicOf(text_);
 }
 
+AccessibleControl Control::accessible() const {
+    AccessibleControl accessible;
+    accessible.id = id_;
+    const bool prefix = !(kind_ == ControlKind::staticText && hasStyle(SS_NOPREFIX));
+    accessible.name = plainText(parseLabel(text_, prefix));
+    accessible.mnemonic = mnemonic();
+    accessible.rect = rect_;
+    accessible.states.enabled = enabled_;
+    accessible.states.focusable = canFocus();
+    describe(accessible);
+    return accessible;
+}
+
 }  // namespace ui

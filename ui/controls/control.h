@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/base/accessible_window.h"
 #include "ui/base/clock.h"
 #include "ui/base/dialog_template.h"
 #include "ui/base/event.h"
@@ -86,11 +87,20 @@ class Control {
     // Where the caret stands while the control has the focus (client area).
     virtual std::optional<Point> caret() const { return std::nullopt; }
 
+    // What the control offers a screen reader: its role, its name without
+    // the mnemonic marker, its place in the client area and its states, and
+    // what its kind adds (`describe`).
+    AccessibleControl accessible() const;
+
     // Timers: the next time the control wants `onTick`, if any.
     virtual std::optional<Clock::time_point> nextTick() const { return std::nullopt; }
     virtual void onTick(Clock::time_point) {}
 
   protected:
+    // A kind of control sets its role and what it holds (a field's text, a
+    // box's tick, a bar's value); a plain label needs nothing.
+    virtual void describe(AccessibleControl&) const {}
+
     ControlHost& host() const { return host_; }
     // The screen's look, which measures the control.
     const Look& look() const { return host_.look(); }

@@ -286,4 +286,14 @@ std::optional<Point> EditBox::caret() const {
     return Point{area.x + look().textWidth(text.substr(offset, caret - offset)), area.y};
 }
 
+void EditBox::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::textField;
+    accessible.name.clear();  // the prompt before it names it
+    accessible.states.editable = isEnabled();
+    accessible.text = editing_.text();
+    accessible.caret = static_cast<int>(editing_.caret());
+    accessible.selectionStart = static_cast<int>(editing_.selectionStart());
+    accessible.selectionEnd = static_cast<int>(editing_.selectionEnd());
+}
+
 }  // namespace ui

@@ -66,6 +66,9 @@ class EditBox : public Control {
         undo,
     };
 
+  protected:
+    void describe(AccessibleControl& accessible) const override;
+
   private:
     void perform(Command command, bool shift);
     void paste(std::string_view text);

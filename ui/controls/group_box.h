@@ -10,6 +10,9 @@ class GroupBox : public Control {
   public:
     using Control::Control;
     void paint(Painter& painter, const PaintState& state) const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 };
 
 }  // namespace ui

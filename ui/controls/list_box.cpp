@@ -112,4 +112,14 @@ void ListBox::paint(Painter& painter, const PaintState& paintState) const {
     painter.list(rect(), state(paintState.focused));
 }
 
+std::optional<Point> ListBox::caret() const {
+    return look().areaCaret(rect());
+}
+
+void ListBox::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::list;
+    accessible.name.clear();  // the legend before it names it
+    accessible.items = entries_;
+}
+
 }  // namespace ui

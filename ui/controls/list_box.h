@@ -38,6 +38,10 @@ class ListBox : public Control {
     bool onMouse(const MouseEvent& mouse, Point at) override;
     bool takesMouse() const override { return isEnabled(); }
     void paint(Painter& painter, const PaintState& state) const override;
+    std::optional<Point> caret() const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 
   private:
     bool hasScrollBar() const { return hasStyle(WS_VSCROLL); }

@@ -33,4 +33,8 @@ void Picture::paint(Painter& painter, const PaintState&) const {
         painter.placeholder(r, (isIcon() ? "icon " : "bitmap ") + std::to_string(resource()));
 }
 
+void Picture::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::picture;
+}
+
 }  // namespace ui

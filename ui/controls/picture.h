@@ -18,6 +18,9 @@ class Picture : public Control {
     Rect pictureRect() const;
 
     void paint(Painter& painter, const PaintState& state) const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 };
 
 }  // namespace ui

@@ -27,4 +27,12 @@ void ProgressBar::paint(Painter& painter, const PaintState&) const {
     painter.progressBar(rect(), low_, high_, position_);
 }
 
+void ProgressBar::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::progressBar;
+    accessible.name.clear();  // its template text is never shown
+    // As a share of the way from low to high, in per cent.
+    const int span = high_ - low_;
+    accessible.value = span > 0 ? (std::clamp(position_, low_, high_) - low_) * 100 / span : 0;
+}
+
 }  // namespace ui

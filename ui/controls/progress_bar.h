@@ -19,6 +19,9 @@ class ProgressBar : public Control {
     MessageResult onMessage(MessageId message, WParam wParam, LParam lParam) override;
     void paint(Painter& painter, const PaintState& state) const override;
 
+  protected:
+    void describe(AccessibleControl& accessible) const override;
+
   private:
     int low_ = 0;
     int high_ = 100;

@@ -22,4 +22,8 @@ std::optional<Point> PushButton::caret() const {
     return look().pushButtonCaret(rect(), {text()});
 }
 
+void PushButton::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::pushButton;
+}
+
 }  // namespace ui

@@ -20,6 +20,9 @@ class PushButton : public Control {
     bool takesMouse() const override { return isEnabled(); }
     void paint(Painter& painter, const PaintState& state) const override;
     std::optional<Point> caret() const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 };
 
 }  // namespace ui

@@ -36,4 +36,8 @@ void StaticText::paint(Painter& painter, const PaintState&) const {
                  hasStyle(SS_CENTERIMAGE));
 }
 
+void StaticText::describe(AccessibleControl& accessible) const {
+    accessible.role = AccessibleRole::label;
+}
+
 }  // namespace ui

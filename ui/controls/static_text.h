@@ -21,6 +21,9 @@ class StaticText : public Control {
     bool fits() const;
 
     void paint(Painter& painter, const PaintState& state) const override;
+
+  protected:
+    void describe(AccessibleControl& accessible) const override;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "ui/dialog/accessible_requests.h"
 #include "ui/dialog/application.h"
 #include "ui/dialog/dialog_keys.h"
 #include "ui/dialog/toolkit_observer.h"
@@ -182,6 +183,8 @@ void Dialog::handleEvent(const Event& event) {
         for (Dialog* dialog : running())
             if (static_cast<const DialogWindow*>(dialog) == move->window)
                 dialog->frame_.moveTo(move->topLeft);
+    } else if (const auto* request = std::get_if<AccessibleRequest>(&event)) {
+        answerAccessibleRequest(*this, *request);
     }
 }
 

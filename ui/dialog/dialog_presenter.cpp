@@ -2,6 +2,7 @@
 
 #include "ui/base/dialog_units.h"
 #include "ui/dialog/application.h"
+#include "ui/dialog/dialog_description.h"
 #include "ui/paint/painter.h"
 
 namespace ui {
@@ -29,6 +30,7 @@ void DialogPresenter::addShownWindows(std::vector<ShownWindow>& windows,
         if (standing.takesInput)
             window.caret = caretInWindow();
         window.paint = [self, standing](Painter& painter) { self->paintOpen(painter, standing); };
+        window.describe = [&shown = window_] { return describeDialog(shown); };
     }
     windows.push_back(std::move(window));
 
@@ -41,6 +43,7 @@ void DialogPresenter::addShownWindows(std::vector<ShownWindow>& windows,
     menu.takesInput = false;
     menu.staysOnTop = hasStyle(window_.dialogTemplate().style, DS_SYSMODAL);
     menu.paint = [&frame](Painter& painter) { frame.paintSystemMenu(painter); };
+    menu.describe = [&frame] { return describeSystemMenu(frame.systemMenu()); };
     windows.push_back(std::move(menu));
 }
 

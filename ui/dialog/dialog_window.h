@@ -79,6 +79,8 @@ class DialogWindow : public ControlHost {
     // Sets the big icon (the taskbar's and the tile's) or the small one (the caption's);
     // returns the one it replaces.
     Icon setIcon(bool big, Icon icon);
+    // A message box: a screen reader hears it as an alert.
+    virtual bool isMessageBox() const { return false; }
 
     // What input acts through, as the dialog above delivers it: a command as
     // WM_COMMAND, a system command as WM_SYSCOMMAND, a message to the dialog

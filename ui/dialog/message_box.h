@@ -29,6 +29,7 @@ class MessageBoxDialog : private MessageBoxLayout, public Dialog {
     const std::string& text() const { return MessageBoxLayout::text; }
     const std::string& boxCaption() const { return MessageBoxLayout::caption; }
     MessageBoxIcon boxIcon() const { return MessageBoxLayout::icon; }
+    bool isMessageBox() const override { return true; }
 
   protected:
     void onCancel() override { endDialog(IDOK); }

@@ -142,6 +142,9 @@ class Look : public TextMeasure {
     // nothing where the look shows the focus otherwise.
     virtual std::optional<Point> pushButtonCaret(Rect button, Label label) const = 0;
     virtual std::optional<Point> checkBoxCaret(Rect box, Label label) const = 0;
+    // A control that shows an area (a list, a clip): its top-left, where a
+    // list shows its top entry.
+    virtual std::optional<Point> areaCaret(Rect area) const = 0;
 
     // The system menu's popup.
     virtual Size menuSize(std::span<const MenuState::Item> items) const = 0;

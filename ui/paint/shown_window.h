@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/base/accessible_window.h"
 #include "ui/base/geometry.h"
 #include "ui/base/icon.h"
 
@@ -31,6 +32,9 @@ struct ShownWindow {
     std::optional<Point> caret;  // in the window's own units, relative to its top-left
     // Paints the whole window with its top-left at the painter's origin.
     std::function<void(Painter&)> paint;
+    // What the window offers a screen reader, as it stands now. Asked only
+    // by a screen that speaks to one.
+    std::function<AccessibleWindow()> describe;
 };
 
 }  // namespace ui

@@ -123,6 +123,13 @@ std::optional<Point> CellLook::checkBoxCaret(Rect box, Label label) const {
     return Point{box.x + 1, box.y + checkBoxRow(box, label)};
 }
 
+// A list's rows start at its top-left cell: the cursor stands on the first
+// letter of the top shown entry, where a screen reader reading at the cursor
+// finds what the list shows.
+std::optional<Point> CellLook::areaCaret(Rect area) const {
+    return area.origin();
+}
+
 Size CellLook::menuSize(std::span<const MenuState::Item> items) const {
     int width = 0;
     for (const MenuState::Item& item : items)

@@ -44,6 +44,7 @@ class CellLook final : public Look {
     int checkBoxLabelOffset() const override { return 4; }
     std::optional<Point> pushButtonCaret(Rect button, Label label) const override;
     std::optional<Point> checkBoxCaret(Rect box, Label label) const override;
+    std::optional<Point> areaCaret(Rect area) const override;
 
     Size menuSize(std::span<const MenuState::Item> items) const override;
     int menuItemAt(std::span<const MenuState::Item> items, Point at) const override;

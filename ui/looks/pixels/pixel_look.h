@@ -69,6 +69,7 @@ class PixelLook final : public Look {
     // A window shows the focus itself (the dotted rectangle): no caret there.
     std::optional<Point> pushButtonCaret(Rect, Label) const override { return std::nullopt; }
     std::optional<Point> checkBoxCaret(Rect, Label) const override { return std::nullopt; }
+    std::optional<Point> areaCaret(Rect) const override { return std::nullopt; }
 
     Size menuSize(std::span<const MenuState::Item> items) const override;
     // `at` relative to the menu's top-left. A separator's row gives its index

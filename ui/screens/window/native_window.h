@@ -41,6 +41,7 @@ class NativeWindow {
     NativeWindow& operator=(const NativeWindow&) = delete;
 
     std::uint32_t id() const { return id_; }
+    // SDL's window, for what SDL knows of its display connection.
     SDL_Window* sdlWindow() const { return window_; }
     // The window's top-left on the real desktop, wherever the user dragged it.
     Point realOrigin() const;

@@ -1,7 +1,7 @@
 #include "ui/screens/window/window_screen.h"
 
 #include <SDL.h>
-#include <poll.h>
+#include <errno.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,9 +12,14 @@
 #include <string>
 #include <utility>
 
+#include "ui/screens/window/accessibility/accessible_desktop.h"
+#include "ui/screens/window/accessibility/screen_reader_keys.h"
 #include "ui/screens/window/display_loss.h"
+#include "ui/screens/window/event_wait.h"
 #include "ui/screens/window/graphics_stand_in.h"
+#include "ui/screens/window/native_window.h"
 #include "ui/screens/window/renderer_pixels.h"
+#include "ui/screens/window/session_bus.h"
 #include "ui/screens/window/shared_memory_pixels.h"
 #include "ui/screens/window/typed_text.h"
 #include "ui/screens/window/wayland_connection.h"
@@ -47,13 +52,6 @@ DesktopMapping mappingOfDisplay(std::optional<int> scale) {
     return {{usable.x, usable.y, usable.w, usable.h}, std::max(1, *scale)};
 }
 
-int millisecondsUntil(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0)
-        return 0;
-    return left > INT_MAX ? INT_MAX : static_cast<int>(left);
-}
-
 // The boxes of a caption that has them all: wherever a dialog has one, a press
 // there is the toolkit's, not the window manager's.
 std::array<Rect, 3> captionBoxes(const Look& look, Size window) {
@@ -62,6 +60,15 @@ std::array<Rect, 3> captionBoxes(const Look& look, Size window) {
     every.icon = Icon{1};  // any small icon: its box
     return {look.systemMenuBox(window, every), look.minimizeBox(window, every),
             look.closeBox(window, every)};
+}
+
+// The application as a screen reader lists it: the program file's name
+// without its extension, as message boxes are captioned.
+std::string applicationName() {
+    std::string name = program_invocation_short_name;
+    if (const auto dot = name.find('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
 }
 
 // How long a window manager may take to minimise a window before it counts as refused.
@@ -124,6 +131,7 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     forgiveRequestsForClosedWindows();
+    keepDBusFromStartingABus();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     rules_ = rulesOfDriver(SDL_GetCurrentVideoDriver());
@@ -138,6 +146,13 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     setDisplayLossNote(programName_, whereWorkIs_);
     endOnLostXConnection();
     displayHeld = true;
+    wakeWaitOnPushedEvents();
+    accessible_ = AccessibleDesktop::connect(
+        applicationName(),
+        {[this](AccessibleRequest request) { pending_.push_back(std::move(request)); },
+         [this](const void* key, std::optional<Rect> inWindow) {
+             return onDesktop(key, inWindow);
+         }});
 }
 
 // Settles how windows are made and painted on this display, and tries it on a window that
@@ -246,6 +261,37 @@ void WindowScreen::show(std::span<const ShownWindow> windows) {
             owner = &windows_.at(shown.key);
     }
     restack(order);
+    presentToScreenReader(windows);
+}
+
+void WindowScreen::presentToScreenReader(std::span<const ShownWindow> windows) {
+    if (!accessible_)
+        return;
+    std::vector<PresentedWindow> presented;
+    const void* active = nullptr;
+    for (const ShownWindow& shown : windows) {
+        if (!shown.describe || shown.kind == WindowKind::minimizedTile)
+            continue;
+        presented.push_back({shown.key, shown.describe(), false});
+        if (shown.kind == WindowKind::dialog && shown.takesInput)
+            active = shown.key;
+    }
+    for (PresentedWindow& window : presented)
+        window.active = window.key == active;
+    accessible_->present(std::move(presented));
+}
+
+Rect WindowScreen::onDesktop(const void* key, std::optional<Rect> inWindow) const {
+    const auto found = windows_.find(key);
+    if (found == windows_.end())
+        return {};
+    const Point origin = found->second.native->realOrigin();
+    const int scale = mapping_.scale;
+    if (!inWindow)
+        return {origin.x, origin.y, found->second.rect.width * scale,
+                found->second.rect.height * scale};
+    return {origin.x + inWindow->x * scale, origin.y + inWindow->y * scale, inWindow->width * scale,
+            inWindow->height * scale};
 }
 
 // The main window has a taskbar button, and goes there when minimised. Any
@@ -378,6 +424,10 @@ void WindowScreen::closeAll() {
 // ---------------------------------------------------------------------------
 // Input
 
+// Every modal run waits here. SDL is asked for what it already has; only when
+// it has nothing does the program sleep, on the display's connection and the
+// accessibility bus at once, so that a screen reader's call is answered at
+// once, and neither wakes the program while nothing happens.
 std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point> deadline) {
     for (;;) {
         checkRefusedMinimize();
@@ -391,20 +441,60 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
         if (minimizeCheck_ && (!wakeUp || minimizeCheck_->second < *wakeUp))
             wakeUp = minimizeCheck_->second;
         SDL_Event event;
-        int got = 0;
-        if (wakeUp) {
-            if (deadline && Clock::now() >= *deadline)
-                return std::nullopt;
-            got = SDL_WaitEventTimeout(&event, millisecondsUntil(*wakeUp));
-        } else {
-            got = SDL_WaitEvent(&event);
-        }
-        checkDisplay(got != 0 ? std::optional<std::uint32_t>(event.type) : std::nullopt);
-        if (got != 0)
+        if (SDL_PollEvent(&event) != 0) {
+            checkDisplay(event.type);
             handle(event);
-        else if (!wakeUp)
-            ::poll(nullptr, 0, 100);  // a failing wait must not turn into a busy loop
+            continue;
+        }
+        checkDisplay(std::nullopt);
+        if (deadline && Clock::now() >= *deadline)
+            return std::nullopt;
+        const std::optional<int> descriptor = displayDescriptor();
+        if (!descriptor) {
+            waitWithoutDescriptor(wakeUp);
+            continue;
+        }
+        if (display_->hasQueuedEvents())
+            continue;
+        // A hang-up or an error on the display's connection: the display went away.
+        if (waitForDisplayOrBus(descriptor, wakeUp) == WaitOutcome::displayGone)
+            displayWentAway();
     }
+}
+
+// Before a window shows where the display's connection is (or with a video
+// driver that has none), SDL waits, a short while at a time so that the
+// accessibility bus is still answered.
+void WindowScreen::waitWithoutDescriptor(std::optional<Clock::time_point> deadline) {
+    constexpr auto longest = std::chrono::milliseconds(50);
+    const Clock::time_point until =
+        deadline ? std::min(*deadline, Clock::now() + longest) : Clock::now() + longest;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    SDL_Event event;
+    const int got = SDL_WaitEventTimeout(&event, static_cast<int>(std::max<long long>(left, 0)));
+    checkDisplay(got != 0 ? std::optional<std::uint32_t>(event.type) : std::nullopt);
+    if (got != 0)
+        handle(event);
+    waitForDisplayOrBus(std::nullopt, Clock::now());  // what the bus has ready, at once
+}
+
+std::optional<int> WindowScreen::displayDescriptor() {
+    if (!display_)
+        for (const auto& [key, placed] : windows_)
+            if ((display_ = DisplayConnection::of(placed.native->sdlWindow())))
+                break;
+    if (!display_)
+        return std::nullopt;
+    return display_->descriptor();
+}
+
+bool WindowScreen::screenReaderTakes(const SDL_Event& event) {
+    if (!accessible_)
+        return false;
+    std::optional<ScreenReaderKey> key = ScreenReaderKey::of(event, [this](unsigned long keysym) {
+        return display_ ? display_->keycodeOf(keysym) : 0U;
+    });
+    return key && accessible_->offerKey(key->event());
 }
 
 // SDL says that the connection is lost by a quit event (this program quits by no other
@@ -421,7 +511,14 @@ void WindowScreen::handle(const SDL_Event& event) {
             handleWindowEvent(event.window);
             break;
         case SDL_KEYDOWN:
+            if (screenReaderTakes(event)) {
+                swallowText_ = true;  // its character is the screen reader's too
+                break;
+            }
             handleKey(event.key);
+            break;
+        case SDL_KEYUP:
+            screenReaderTakes(event);
             break;
         case SDL_TEXTINPUT:
             if (swallowText)
@@ -673,6 +770,11 @@ void WindowScreen::normalEnd() {
     if (!open_)
         return;
     open_ = false;
+    // The screen reader hears the windows go, then the application.
+    if (accessible_)
+        accessible_->present({});
+    accessible_.reset();
+    display_.reset();
     closeAll();
     wayland_.reset();
     SDL_Quit();

@@ -16,6 +16,7 @@
 #include "ui/screens/screen.h"
 #include "ui/screens/window/desktop_mapping.h"
 #include "ui/screens/window/desktop_rules.h"
+#include "ui/screens/window/display_connection.h"
 #include "ui/screens/window/native_window.h"
 
 // The screen of a desktop: every dialog, message box and menu the toolkit
@@ -24,7 +25,13 @@
 // display's usable area; the user may drag one by its caption, and the toolkit
 // hears of its new place (a MoveEvent) before any input from it. On a display
 // of high density each pixel of the look is shown as 2 x 2 or 3 x 3 real
-// pixels. Waiting for input sleeps in SDL until input or the deadline.
+// pixels. Waiting for input sleeps until the display or the accessibility bus
+// has something, or the deadline passes.
+//
+// Where an accessibility bus runs, a screen reader sees each window and its
+// controls (ATK, through the ATK bridge), hears of their changes, hears each
+// key first, and may act on the controls; its requests reach the toolkit as
+// input.
 //
 // The main window, minimised, goes to the taskbar, whose button stands for its
 // tile; restoring it from there reaches the toolkit as a click on the tile.
@@ -42,6 +49,8 @@ struct SDL_KeyboardEvent;
 
 namespace ui::window {
 
+class NativeWindow;
+class AccessibleDesktop;
 class WaylandConnection;
 
 class WindowScreen final : public Screen {
@@ -120,6 +129,14 @@ class WindowScreen final : public Screen {
     void restack(const std::vector<const void*>& order);
     void closeAll();
 
+    // Tells a listening screen reader what the windows show now.
+    void presentToScreenReader(std::span<const ShownWindow> windows);
+    Rect onDesktop(const void* key, std::optional<Rect> inWindow) const;
+    // The key goes to a listening screen reader first; true when it took it.
+    bool screenReaderTakes(const SDL_Event& event);
+    // The display server's connection, once a window shows where it is.
+    std::optional<int> displayDescriptor();
+    void waitWithoutDescriptor(std::optional<Clock::time_point> deadline);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
@@ -153,6 +170,8 @@ class WindowScreen final : public Screen {
     Point lastPointer_;  // where the last press or drag was, in the toolkit's units
     // A window sent to the taskbar, and when to look whether the window manager did so.
     std::optional<std::pair<const void*, Clock::time_point>> minimizeCheck_;
+    std::optional<DisplayConnection> display_;
+    std::unique_ptr<AccessibleDesktop> accessible_;  // none: no screen reader can listen
     bool open_ = true;
 };
 

@@ -51,6 +51,7 @@ class FakeLook final : public ui::Look {
     int checkBoxLabelOffset() const override { return 16; }
     std::optional<ui::Point> pushButtonCaret(ui::Rect, ui::Label) const override { return {}; }
     std::optional<ui::Point> checkBoxCaret(ui::Rect, ui::Label) const override { return {}; }
+    std::optional<ui::Point> areaCaret(ui::Rect) const override { return {}; }
     ui::Size menuSize(std::span<const ui::MenuState::Item> items) const override {
         return {100, 13 * static_cast<int>(items.size())};
     }
