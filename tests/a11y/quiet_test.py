@@ -51,6 +51,13 @@ def buses_started(runtime):
     return found
 
 
+def libraries_mapped(pid, names):
+    """Which of the libraries, by the start of their file names, the process maps."""
+    with open("/proc/%d/maps" % pid) as maps:
+        files = {os.path.basename(line.split()[-1]) for line in maps if "/" in line}
+    return sorted({name for name in names for file in files if file.startswith(name)})
+
+
 def main(s):
     # NO_AT_BRIDGE=1: its splash shows, and a program started after it with
     # the bridge reaches the bus alone.
@@ -80,6 +87,10 @@ def main(s):
     a11y_session.wait_for(lambda: window_shown(alone.pid), 30, "the splash without a bus")
     check(alone.poll() is None, "the program ended: %r" % alone.returncode)
     check(buses_started(runtime) == [], "buses started: %r" % buses_started(runtime))
+    # Where no screen reader can listen, the windows carry nothing of one.
+    screen_reader_libraries = ["navisift-screen-reader", "libatk", "libatspi", "libglib", "libgio"]
+    check(libraries_mapped(alone.pid, screen_reader_libraries) == [],
+          "mapped without a bus: %r" % libraries_mapped(alone.pid, screen_reader_libraries))
     alone.kill()
 
 

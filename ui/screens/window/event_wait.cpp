@@ -1,94 +1,53 @@
 #include "ui/screens/window/event_wait.h"
 
 #include <SDL.h>
-#include <glib.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <vector>
+#include <cstdint>
 
 namespace ui::window {
+
 namespace {
 
-// GLib's timeout (-1: none) and the deadline's, whichever comes first.
-int pollTimeout(int glibTimeout, std::optional<Clock::time_point> deadline) {
-    if (!deadline)
-        return glibTimeout;
-    const auto left =
-        std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
-    const int untilDeadline = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
-    return glibTimeout < 0 ? untilDeadline : std::min(glibTimeout, untilDeadline);
+// Written to when SDL queues an event from another of its threads.
+int wakeDescriptor() {
+    static const int descriptor = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    return descriptor;
 }
-
-// The GLib main context's descriptors, as it asks to be polled.
-struct GlibPoll {
-    GMainContext* context = g_main_context_default();
-    gint priority = 0;
-    gint timeout = -1;
-    std::vector<GPollFD> descriptors;
-
-    void prepare() {
-        if (g_main_context_prepare(context, &priority))
-            timeout = 0;  // a source is ready already
-        else
-            timeout = -1;
-        gint queryTimeout = 0;
-        descriptors.resize(8);
-        for (;;) {
-            const gint wanted =
-                g_main_context_query(context, priority, &queryTimeout, descriptors.data(),
-                                     static_cast<gint>(descriptors.size()));
-            if (wanted <= static_cast<gint>(descriptors.size())) {
-                descriptors.resize(static_cast<std::size_t>(wanted));
-                break;
-            }
-            descriptors.resize(static_cast<std::size_t>(wanted));
-        }
-        if (timeout != 0)
-            timeout = queryTimeout;
-    }
-
-    bool dispatch() {
-        const bool ready = g_main_context_check(context, priority, descriptors.data(),
-                                                static_cast<gint>(descriptors.size())) != 0;
-        if (ready)
-            g_main_context_dispatch(context);
-        return ready;
-    }
-};
 
 }  // namespace
 
-WaitOutcome waitForDisplayOrBus(std::optional<int> displayDescriptor,
-                                std::optional<Clock::time_point> deadline) {
-    GlibPoll glib;
-    const bool owner = g_main_context_acquire(glib.context) != 0;
-    glib.prepare();
-    std::vector<pollfd> polled;
-    if (displayDescriptor)
-        polled.push_back({*displayDescriptor, POLLIN, 0});
-    const std::size_t firstGlib = polled.size();
-    for (const GPollFD& descriptor : glib.descriptors)
-        polled.push_back({descriptor.fd, static_cast<short>(descriptor.events), 0});
+int millisecondsUntil(std::optional<Clock::time_point> deadline) {
+    if (!deadline)
+        return -1;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+}
 
-    const int result = ::poll(polled.data(), polled.size(), pollTimeout(glib.timeout, deadline));
-    for (std::size_t i = 0; i < glib.descriptors.size(); ++i)
-        glib.descriptors[i].revents =
-            static_cast<gushort>(result > 0 ? polled[firstGlib + i].revents : 0);
-    glib.dispatch();
-    if (owner)
-        g_main_context_release(glib.context);
+WaitOutcome outcomeOfDisplay(short revents) {
+    // The display server went away (it ended, or the session closed). What
+    // the program does then is decided by the caller.
+    if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+        return WaitOutcome::displayGone;
+    if ((revents & POLLIN) != 0)
+        return WaitOutcome::display;
+    return WaitOutcome::other;
+}
 
-    if (displayDescriptor && result > 0) {
-        const short display = polled.front().revents;
-        // The display server went away (it ended, or the session closed). What
-        // the program does then is decided here.
-        if ((display & (POLLHUP | POLLERR | POLLNVAL)) != 0)
-            return WaitOutcome::displayGone;
-        if ((display & POLLIN) != 0)
-            return WaitOutcome::display;
+WaitOutcome waitForDisplay(int displayDescriptor, std::optional<Clock::time_point> deadline) {
+    pollfd polled[] = {{displayDescriptor, POLLIN, 0}, {wakeDescriptor(), POLLIN, 0}};
+    if (::poll(polled, wakeDescriptor() >= 0 ? 2 : 1, millisecondsUntil(deadline)) > 0) {
+        if ((polled[1].revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t drained = ::read(wakeDescriptor(), &count, sizeof count);
+        }
+        return outcomeOfDisplay(polled[0].revents);
     }
     if (deadline && Clock::now() >= *deadline)
         return WaitOutcome::deadline;
@@ -99,8 +58,11 @@ void wakeWaitOnPushedEvents() {
     static const SDL_threadID mainThread = SDL_ThreadID();
     SDL_AddEventWatch(
         [](void*, SDL_Event*) -> int {
-            if (SDL_ThreadID() != mainThread)
-                g_main_context_wakeup(g_main_context_default());
+            if (SDL_ThreadID() != mainThread) {
+                const std::uint64_t one = 1;
+                [[maybe_unused]] const ssize_t written =
+                    ::write(wakeDescriptor(), &one, sizeof one);
+            }
             return 0;
         },
         nullptr);

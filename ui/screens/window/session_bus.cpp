@@ -21,11 +21,16 @@ std::filesystem::path runtimeBus() {
 }  // namespace
 
 bool sessionBusAtHand() {
-    if (!environment("DBUS_SESSION_BUS_ADDRESS").empty())
-        return true;
-    std::error_code ignored;
-    const std::filesystem::path bus = runtimeBus();
-    return !bus.empty() && std::filesystem::exists(bus, ignored);
+    // As the session was when first asked: keepDBusFromStartingABus names a bus that is not
+    // there, and that is no bus either.
+    static const bool atHand = [] {
+        if (!environment("DBUS_SESSION_BUS_ADDRESS").empty())
+            return true;
+        std::error_code ignored;
+        const std::filesystem::path bus = runtimeBus();
+        return !bus.empty() && std::filesystem::exists(bus, ignored);
+    }();
+    return atHand;
 }
 
 void keepDBusFromStartingABus() {

@@ -7,7 +7,8 @@
 
 namespace ui::window {
 
-// Whether the session names its bus, or has one in its runtime folder.
+// Whether the session names its bus, or has one in its runtime folder, as it was when the
+// program first asked.
 bool sessionBusAtHand();
 
 // Where there is no session bus, asking for one fails at once instead of

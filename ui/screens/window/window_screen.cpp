@@ -12,13 +12,12 @@
 #include <string>
 #include <utility>
 
-#include "ui/screens/window/accessibility/accessible_desktop.h"
-#include "ui/screens/window/accessibility/screen_reader_keys.h"
 #include "ui/screens/window/display_loss.h"
 #include "ui/screens/window/event_wait.h"
 #include "ui/screens/window/graphics_stand_in.h"
 #include "ui/screens/window/native_window.h"
 #include "ui/screens/window/renderer_pixels.h"
+#include "ui/screens/window/screen_reader.h"
 #include "ui/screens/window/session_bus.h"
 #include "ui/screens/window/shared_memory_pixels.h"
 #include "ui/screens/window/typed_text.h"
@@ -147,7 +146,7 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
     endOnLostXConnection();
     displayHeld = true;
     wakeWaitOnPushedEvents();
-    accessible_ = AccessibleDesktop::connect(
+    screenReader_ = connectScreenReader(
         applicationName(),
         {[this](AccessibleRequest request) { pending_.push_back(std::move(request)); },
          [this](const void* key, std::optional<Rect> inWindow) {
@@ -265,7 +264,7 @@ void WindowScreen::show(std::span<const ShownWindow> windows) {
 }
 
 void WindowScreen::presentToScreenReader(std::span<const ShownWindow> windows) {
-    if (!accessible_)
+    if (!screenReader_)
         return;
     std::vector<PresentedWindow> presented;
     const void* active = nullptr;
@@ -278,7 +277,7 @@ void WindowScreen::presentToScreenReader(std::span<const ShownWindow> windows) {
     }
     for (PresentedWindow& window : presented)
         window.active = window.key == active;
-    accessible_->present(std::move(presented));
+    screenReader_->present(std::move(presented));
 }
 
 Rect WindowScreen::onDesktop(const void* key, std::optional<Rect> inWindow) const {
@@ -457,7 +456,9 @@ std::optional<Event> WindowScreen::waitForEvent(std::optional<Clock::time_point>
         if (display_->hasQueuedEvents())
             continue;
         // A hang-up or an error on the display's connection: the display went away.
-        if (waitForDisplayOrBus(descriptor, wakeUp) == WaitOutcome::displayGone)
+        const WaitOutcome outcome = screenReader_ ? screenReader_->wait(descriptor, wakeUp)
+                                                  : waitForDisplay(*descriptor, wakeUp);
+        if (outcome == WaitOutcome::displayGone)
             displayWentAway();
     }
 }
@@ -475,7 +476,8 @@ void WindowScreen::waitWithoutDescriptor(std::optional<Clock::time_point> deadli
     checkDisplay(got != 0 ? std::optional<std::uint32_t>(event.type) : std::nullopt);
     if (got != 0)
         handle(event);
-    waitForDisplayOrBus(std::nullopt, Clock::now());  // what the bus has ready, at once
+    if (screenReader_)
+        screenReader_->wait(std::nullopt, Clock::now());  // what the bus has ready, at once
 }
 
 std::optional<int> WindowScreen::displayDescriptor() {
@@ -489,12 +491,11 @@ std::optional<int> WindowScreen::displayDescriptor() {
 }
 
 bool WindowScreen::screenReaderTakes(const SDL_Event& event) {
-    if (!accessible_)
+    if (!screenReader_)
         return false;
-    std::optional<ScreenReaderKey> key = ScreenReaderKey::of(event, [this](unsigned long keysym) {
+    return screenReader_->offerKey(event, [this](unsigned long keysym) {
         return display_ ? display_->keycodeOf(keysym) : 0U;
     });
-    return key && accessible_->offerKey(key->event());
 }
 
 // SDL says that the connection is lost by a quit event (this program quits by no other
@@ -771,9 +772,9 @@ void WindowScreen::normalEnd() {
         return;
     open_ = false;
     // The screen reader hears the windows go, then the application.
-    if (accessible_)
-        accessible_->present({});
-    accessible_.reset();
+    if (screenReader_)
+        screenReader_->present({});
+    screenReader_.reset();
     display_.reset();
     closeAll();
     wayland_.reset();

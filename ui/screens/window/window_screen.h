@@ -50,7 +50,7 @@ struct SDL_KeyboardEvent;
 namespace ui::window {
 
 class NativeWindow;
-class AccessibleDesktop;
+class ScreenReaderLink;
 class WaylandConnection;
 
 class WindowScreen final : public Screen {
@@ -171,7 +171,7 @@ class WindowScreen final : public Screen {
     // A window sent to the taskbar, and when to look whether the window manager did so.
     std::optional<std::pair<const void*, Clock::time_point>> minimizeCheck_;
     std::optional<DisplayConnection> display_;
-    std::unique_ptr<AccessibleDesktop> accessible_;  // none: no screen reader can listen
+    std::unique_ptr<ScreenReaderLink> screenReader_;  // none: no screen reader can listen
     bool open_ = true;
 };
 

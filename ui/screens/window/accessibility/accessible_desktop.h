@@ -10,6 +10,7 @@
 
 #include "ui/base/accessible_window.h"
 #include "ui/screens/window/accessibility/accessible_window_objects.h"
+#include "ui/screens/window/screen_reader.h"
 
 // The program as a screen reader sees it: an application named after the
 // program file, with one child per shown window, reached over the
@@ -17,12 +18,6 @@
 // program's one thread, inside the event loop's wait.
 
 namespace ui::window {
-
-struct PresentedWindow {
-    const void* key = nullptr;
-    AccessibleWindow description;
-    bool active = false;  // the window that takes the keys
-};
 
 class AccessibleDesktop final : public AccessibleWindowHost {
   public:
