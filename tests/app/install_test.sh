@@ -10,7 +10,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/navisift bin/navisift-page lib/navisift/navisift-window.so \
+for file in bin/navisift bin/navisift-page lib/navisift/navisift-window.so lib/navisift/navisift-screen-reader.so \
     share/man/man1/navisift.1 share/man/man1/navisift-page.1; do
     if [ ! -s "$prefix/$file" ]; then
         echo "not installed: $file"
