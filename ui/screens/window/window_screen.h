@@ -18,6 +18,7 @@
 #include "ui/screens/window/desktop_rules.h"
 #include "ui/screens/window/display_connection.h"
 #include "ui/screens/window/native_window.h"
+#include "ui/screens/window/pointer_routing.h"
 
 // The screen of a desktop: every dialog, message box and menu the toolkit
 // shows is a borderless window of its own, drawn by the pixel look with its
@@ -162,12 +163,7 @@ class WindowScreen final : public Screen {
     std::optional<Rect> minimizedTile_;  // where the toolkit drew the tile, if it did
     std::deque<Event> pending_;
     bool swallowText_ = false;  // the last key press already stood for its character
-    // The window the held button went down in: the drag and the release are its,
-    // wherever the pointer goes. Nothing while no button is held, or while a
-    // press in a window beneath a modal one is being ignored to its release.
-    std::optional<std::uint32_t> pressedIn_;
-    bool ignoringPress_ = false;
-    Point lastPointer_;  // where the last press or drag was, in the toolkit's units
+    PointerRouting pointer_;
     // A window sent to the taskbar, and when to look whether the window manager did so.
     std::optional<std::pair<const void*, Clock::time_point>> minimizeCheck_;
     std::optional<DisplayConnection> display_;
