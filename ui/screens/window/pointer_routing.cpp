@@ -25,7 +25,8 @@ int toolkitButton(Uint8 button) {
 
 }  // namespace
 
-std::vector<MouseEvent> PointerRouting::route(const SDL_Event& event, const DesktopMapping& mapping) {
+std::vector<MouseEvent> PointerRouting::route(const SDL_Event& event,
+                                              const DesktopMapping& mapping) {
     std::uint32_t windowId = 0;
     Point inside;
     MouseEvent mouse;

@@ -20,8 +20,8 @@ namespace ui::window {
 
 // A native window as the pointer sees it.
 struct PointerWindow {
-    Rect rect;          // the toolkit's place of the window
-    Point realOrigin;   // its top-left in real pixels on the desktop
+    Rect rect;         // the toolkit's place of the window
+    Point realOrigin;  // its top-left in real pixels on the desktop
     bool takesMouse = true;
 };
 

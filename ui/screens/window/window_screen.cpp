@@ -18,19 +18,14 @@
 #include "ui/screens/window/native_window.h"
 #include "ui/screens/window/renderer_pixels.h"
 #include "ui/screens/window/screen_reader.h"
-#include "ui/screens/window/session_bus.h"
 #include "ui/screens/window/shared_memory_pixels.h"
 #include "ui/screens/window/typed_text.h"
 #include "ui/screens/window/wayland_connection.h"
-#include "ui/screens/window/wayland_seat_check.h"
 #include "ui/screens/window/window_keys.h"
-#include "ui/screens/window/x_errors.h"
 #include "ui/text/cp1252.h"
 
 namespace ui::window {
 namespace {
-
-bool displayHeld = false;
 
 // The display the toolkit's desktop lies on.
 constexpr int primaryDisplay = 0;
@@ -84,7 +79,8 @@ void paintOver(PixelCanvas& canvas, Point at, const PixelCanvas& picture) {
 }  // namespace
 
 WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options options)
-    : look_(look),
+    : video_(),
+      look_(look),
       makePainter_(std::move(makePainter)),
       iconPictures_(std::move(options.iconPictures)),
       programName_(std::move(options.programName)),
@@ -97,49 +93,16 @@ WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options
               return PointerWindow{placed->rect, placed->native->realOrigin(), placed->takesMouse};
           },
           [this] { raiseWindowTakingInput(); }) {
-    if (displayHeld)
-        throw std::logic_error("another window screen holds the display");
-    // Before any hint: SDL keeps those until it quits, and it is not started yet.
-    refuseWaylandWithoutSeat();
-    // Ctrl+C from the shell and kill keep their usual meaning: the program ends.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The toolkit decides when the program ends, not the last window closing.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    // On X the software renderer draws into each window's own surface, which goes to
-    // the X server as it is. Left to itself, SDL backs that surface with an
-    // OpenGL texture: on a display without graphics hardware that loads Mesa's
-    // software rasteriser and LLVM, some 70 MB and a tenth of a second per start.
-    // (On Wayland no renderer is used at all: see chooseWindowMaking.)
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Our windows draw their own frames; libdecor's frames also outlive their windows in
-    // SDL 2.26 and crash it in their configure callback.
-    SDL_SetHint("SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR", "0");
-    // A dialog waiting for an answer is no reason to keep the screen awake.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // A press that activates a window is a press all the same.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Only a desktop shows windows. Where none can be reached SDL would fall back to drawing
-    // off screen, and the program would wait for ever at a splash nobody sees; the terminal
-    // serves instead. A driver the user names in SDL_VIDEODRIVER still wins.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    forgiveRequestsForClosedWindows();
-    keepDBusFromStartingABus();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
-    rules_ = rulesOfDriver(SDL_GetCurrentVideoDriver());
+    rules_ = rulesOfDriver(video_.driver());
     try {
         mapping_ = mappingOfDisplay(options.scale);
         chooseWindowMaking();
     } catch (...) {
         wayland_.reset();
-        SDL_Quit();
         throw;
     }
     setDisplayLossNote(programName_, whereWorkIs_);
     endOnLostXConnection();
-    displayHeld = true;
     wakeWaitOnPushedEvents();
     screenReader_ = connectScreenReader(
         applicationName(),
@@ -695,8 +658,7 @@ void WindowScreen::normalEnd() {
     display_.reset();
     closeAll();
     wayland_.reset();
-    SDL_Quit();
-    displayHeld = false;
+    video_.quit();
 }
 
 void WindowScreen::quickExit(int exitCode) {

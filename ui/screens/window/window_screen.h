@@ -19,6 +19,7 @@
 #include "ui/screens/window/display_connection.h"
 #include "ui/screens/window/native_window.h"
 #include "ui/screens/window/pointer_routing.h"
+#include "ui/screens/window/sdl_video.h"
 
 // The screen of a desktop: every dialog, message box and menu the toolkit
 // shows is a borderless window of its own, drawn by the pixel look with its
@@ -149,6 +150,7 @@ class WindowScreen final : public Screen {
     Placed* windowTakingInput();
     void raiseWindowTakingInput();
 
+    SdlVideo video_;  // first in, last out: everything below uses it
     const Look& look_;
     PainterFactory makePainter_;
     IconPictures iconPictures_;
