@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/eventually.h"
 #include "tests/support/wayland_protocol_log.h"
 #include "tests/support/weston_session.h"
 #include "tests/support/xvfb_session.h"
@@ -92,14 +93,7 @@ int navyPixels(const Screenshot& shot) {
 
 template <typename Condition>
 bool eventually(Condition condition, std::chrono::milliseconds timeout = 20s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (condition())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
+    return navisift_testing::eventually(condition, timeout);
 }
 
 // Stops a test at the first window that did not come; gtest reports it as a failure.

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/eventually.h"
+
 namespace navisift_e2e {
 namespace fs = std::filesystem;
 namespace {
@@ -27,14 +29,7 @@ bool onPath(std::string_view program) {
 
 template <typename Condition>
 bool waitFor(Condition condition, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        if (condition())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
+    return navisift_testing::eventually(condition, timeout, 20ms);
 }
 
 }  // namespace
