@@ -1,7 +1,8 @@
 """Orca, run headless with its speech written to its debug log, reads the
 windows: the main dialog's name and "Start push button" when it opens,
 "Question 1" and its prompt with the field when Question 1 opens, and the
-letters typed into the field."""
+letters typed into the field; and the whole wizard is done by keys alone with
+Orca naming each dialog as it opens, to "File Saved"."""
 
 import json
 import os
@@ -133,7 +134,23 @@ def main(s):
         check = [utterance for utterance in said if utterance.strip(" .") == "w"]
         if not check:
             raise AssertionError("the letter was not echoed alone: %r" % said)
-        s.keys("alt+q")
+
+        # The rest by keys alone, as a person who hears the dialogs would do it.
+        for caption in ["Question 2"] + ["Question %d" % n for n in range(3, 13)]:
+            opened = orca.mark()
+            s.keys("Return")
+            s.window(app, caption)
+            orca.wait_for(opened, [caption])
+            if caption != "Question 2":
+                s.type("p.html")
+        opened = orca.mark()
+        s.keys("Return")
+        s.window(app, "Saving File...")
+        orca.wait_for(opened, ["Saving File...", "Save"])
+        saved = orca.mark()
+        s.keys("Return")
+        orca.wait_for(saved, ["File Saved"])
+        s.keys("Return")
     finally:
         orca.stop()
 
