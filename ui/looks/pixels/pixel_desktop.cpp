@@ -13,16 +13,18 @@ PixelCanvas paintWindow(const ShownWindow& window, const PixelPainterFactory& pa
     return canvas;
 }
 
+void paintOver(PixelCanvas& canvas, Point at, const PixelCanvas& picture) {
+    const Size size = picture.size();
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            canvas.set({at.x + x, at.y + y}, picture.at({x, y}));
+}
+
 PixelCanvas composeDesktop(Size desktop, std::span<const ShownWindow> windows,
                            const PixelPainterFactory& painterFor) {
     PixelCanvas canvas(desktop, classicColor(ColorRole::desktop));
-    for (const ShownWindow& window : windows) {
-        const PixelCanvas picture = paintWindow(window, painterFor);
-        const Size size = picture.size();
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x)
-                canvas.set({window.rect.x + x, window.rect.y + y}, picture.at({x, y}));
-    }
+    for (const ShownWindow& window : windows)
+        paintOver(canvas, window.rect.origin(), paintWindow(window, painterFor));
     return canvas;
 }
 

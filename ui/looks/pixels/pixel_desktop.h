@@ -19,6 +19,9 @@ using PixelPainterFactory = std::function<std::unique_ptr<Painter>(PixelCanvas&)
 // One window's own picture, its top-left at (0, 0).
 PixelCanvas paintWindow(const ShownWindow& window, const PixelPainterFactory& painterFor);
 
+// Paints a picture over a part of a canvas, cut at the canvas' edges.
+void paintOver(PixelCanvas& canvas, Point at, const PixelCanvas& picture);
+
 PixelCanvas composeDesktop(Size desktop, std::span<const ShownWindow> windows,
                            const PixelPainterFactory& painterFor);
 

@@ -68,14 +68,6 @@ std::string applicationName() {
 // How long a window manager may take to minimise a window before it counts as refused.
 constexpr auto minimizeGrace = std::chrono::seconds(2);
 
-// Paints a picture of its own over a part of a canvas, cut at the canvas' edges.
-void paintOver(PixelCanvas& canvas, Point at, const PixelCanvas& picture) {
-    const Size size = picture.size();
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x)
-            canvas.set({at.x + x, at.y + y}, picture.at({x, y}));
-}
-
 }  // namespace
 
 WindowScreen::WindowScreen(const Look& look, PainterFactory makePainter, Options options)
@@ -338,24 +330,15 @@ void WindowScreen::placeWindow(const ShownWindow& shown, bool staysOnTop, const 
         placed.minimized = false;
         native.restore();
     }
-    paintWindow(shown, native, menusInside);
+    showPicture(shown, native, menusInside);
 }
 
-void WindowScreen::paintWindow(const ShownWindow& shown, NativeWindow& native,
+void WindowScreen::showPicture(const ShownWindow& shown, NativeWindow& native,
                                std::span<const ShownWindow* const> menusInside) {
-    PixelCanvas canvas(shown.rect.size());
-    if (shown.paint) {
-        const std::unique_ptr<Painter> painter = makePainter_(canvas);
-        shown.paint(*painter);
-    }
-    for (const ShownWindow* menu : menusInside) {
-        PixelCanvas picture(menu->rect.size());
-        if (menu->paint) {
-            const std::unique_ptr<Painter> painter = makePainter_(picture);
-            menu->paint(*painter);
-        }
-        paintOver(canvas, {menu->rect.x - shown.rect.x, menu->rect.y - shown.rect.y}, picture);
-    }
+    PixelCanvas canvas = paintWindow(shown, makePainter_);
+    for (const ShownWindow* menu : menusInside)
+        paintOver(canvas, {menu->rect.x - shown.rect.x, menu->rect.y - shown.rect.y},
+                  paintWindow(*menu, makePainter_));
     native.show(canvas);
 }
 

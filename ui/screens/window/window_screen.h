@@ -12,6 +12,7 @@
 
 #include "ui/image/image.h"
 #include "ui/looks/pixels/pixel_canvas.h"
+#include "ui/looks/pixels/pixel_desktop.h"
 #include "ui/paint/painter.h"
 #include "ui/screens/screen.h"
 #include "ui/screens/window/desktop_mapping.h"
@@ -58,7 +59,7 @@ class WaylandConnection;
 class WindowScreen final : public Screen {
   public:
     // Paints onto a canvas of a window's size with the pixel look.
-    using PainterFactory = std::function<std::unique_ptr<Painter>(PixelCanvas&)>;
+    using PainterFactory = PixelPainterFactory;
     // An icon resource as a picture of 32 x 32 pixels, for a taskbar button.
     using IconPictures = std::function<std::optional<image::Image>(Icon)>;
 
@@ -123,7 +124,8 @@ class WindowScreen final : public Screen {
                      std::span<const ShownWindow* const> menusInside);
     static bool goesToTaskbar(const ShownWindow& shown);
     void minimizeToTaskbar(Placed& placed);
-    void paintWindow(const ShownWindow& shown, NativeWindow& native,
+    // Paints the window, with the menus drawn in it, and shows the picture.
+    void showPicture(const ShownWindow& shown, NativeWindow& native,
                      std::span<const ShownWindow* const> menusInside);
     // The display went away, or a window manager refused a minimise: the screen as it is.
     void checkDisplay(std::optional<std::uint32_t> eventType);
