@@ -17,6 +17,7 @@
 #include "ui/screens/screen.h"
 #include "ui/screens/window/desktop_mapping.h"
 #include "ui/screens/window/desktop_rules.h"
+#include "ui/screens/window/desktop_windows.h"
 #include "ui/screens/window/display_connection.h"
 #include "ui/screens/window/native_window.h"
 #include "ui/screens/window/pointer_routing.h"
@@ -61,7 +62,7 @@ class WindowScreen final : public Screen {
     // Paints onto a canvas of a window's size with the pixel look.
     using PainterFactory = PixelPainterFactory;
     // An icon resource as a picture of 32 x 32 pixels, for a taskbar button.
-    using IconPictures = std::function<std::optional<image::Image>(Icon)>;
+    using IconPictures = DesktopWindows::IconPictures;
 
     struct Options {
         std::optional<int> scale;  // real pixels per pixel of the look; else from the display
@@ -99,43 +100,14 @@ class WindowScreen final : public Screen {
     [[noreturn]] void quickExit(int exitCode) override;
 
   private:
-    // A window on the desktop and what the toolkit last said of it.
-    struct Placed {
-        const void* key = nullptr;
-        WindowKind kind = WindowKind::dialog;  // what the window shows now
-        std::unique_ptr<NativeWindow> native;
-        Rect rect;   // where it stands, in the look's pixels: the toolkit's place, or where dragged
-        Rect given;  // the place the toolkit last gave it
-        std::optional<std::string> caption;
-        bool takesInput = true;  // the keys, and the keyboard's focus
-        bool takesMouse = true;
-        bool staysOnTop = false;
-        bool minimized = false;  // to the taskbar
-        Icon icon;
-    };
-
     void chooseWindowMaking();
     // Shows the windows; throws std::runtime_error when one cannot be shown.
     void show(std::span<const ShownWindow> windows);
-    // Shows the window as the toolkit says, on top of other programs' windows or not, tied
-    // to its owner where the display server places windows itself, with the menus drawn in
-    // it that cannot be windows of their own.
-    void placeWindow(const ShownWindow& shown, bool staysOnTop, const Placed* owner,
-                     std::span<const ShownWindow* const> menusInside);
-    static bool goesToTaskbar(const ShownWindow& shown);
-    void minimizeToTaskbar(Placed& placed);
-    // Paints the window, with the menus drawn in it, and shows the picture.
-    void showPicture(const ShownWindow& shown, NativeWindow& native,
-                     std::span<const ShownWindow* const> menusInside);
-    // The display went away, or a window manager refused a minimise: the screen as it is.
+    // The display went away: the program ends.
     void checkDisplay(std::optional<std::uint32_t> eventType);
-    void checkRefusedMinimize();
-    void restack(const std::vector<const void*>& order);
-    void closeAll();
 
     // Tells a listening screen reader what the windows show now.
     void presentToScreenReader(std::span<const ShownWindow> windows);
-    Rect onDesktop(const void* key, std::optional<Rect> inWindow) const;
     // The key goes to a listening screen reader first; true when it took it.
     bool screenReaderTakes(const SDL_Event& event);
     // The display server's connection, once a window shows where it is.
@@ -146,11 +118,6 @@ class WindowScreen final : public Screen {
     void handleMouse(const SDL_Event& event);
     void handleKey(const SDL_KeyboardEvent& event);
     bool takesKeysOf(std::uint32_t windowId);
-    void userRestored(Placed& placed);
-    void noticePlace(Placed& placed);
-    Placed* placedOf(std::uint32_t windowId);
-    Placed* windowTakingInput();
-    void raiseWindowTakingInput();
 
     SdlVideo video_;  // first in, last out: everything below uses it
     const Look& look_;
@@ -162,14 +129,11 @@ class WindowScreen final : public Screen {
     std::unique_ptr<WaylandConnection> wayland_;
     WindowMaking making_;
     DesktopMapping mapping_;
-    std::map<const void*, Placed> windows_;
-    std::vector<const void*> stacking_;  // bottom first, as last shown
-    std::optional<Rect> minimizedTile_;  // where the toolkit drew the tile, if it did
     std::deque<Event> pending_;
+    DesktopWindows desktop_{
+        {look_, makePainter_, iconPictures_, rules_, making_, mapping_, pending_}};
     bool swallowText_ = false;  // the last key press already stood for its character
     PointerRouting pointer_;
-    // A window sent to the taskbar, and when to look whether the window manager did so.
-    std::optional<std::pair<const void*, Clock::time_point>> minimizeCheck_;
     std::optional<DisplayConnection> display_;
     std::unique_ptr<ScreenReaderLink> screenReader_;  // none: no screen reader can listen
     bool open_ = true;
