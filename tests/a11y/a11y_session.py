@@ -63,6 +63,11 @@ def outer(program):
                                    start_new_session=True)
         servers.append(openbox)
         env.update({INNER: scratch, "NAVISIFT_A11Y_PROGRAM": os.path.abspath(program)})
+        # Under LeakSanitizer, what the desktop's libraries keep to the end is not ours.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                    "tools", "lsan_suppressions.txt")
+        leak_options = "suppressions=%s:print_suppressions=0" % os.path.normpath(suppressions)
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), leak_options]))
         inner = subprocess.Popen(
             ["dbus-run-session", "--", "/usr/bin/python3", sys.argv[0]] + sys.argv[1:],
             env=env, start_new_session=True)
