@@ -42,9 +42,9 @@
 // (std::filesystem::filesystem_error) thrown by a handler is shown in a stop
 // box by the toolkit; the handler is abandoned and the dialog stays.
 //
-// A test drives the dialog through the scripted screen (ui/testing):
+// A test drives the dialog through the toolkit script (ui/dialog/testing):
 //
-//     ui::ScriptedScreen screen;
+//     ui::ToolkitScript screen;
 //     ui::Application app(screen);
 //     screen.type("example.com").key(ui::Key::enter)
 //           .then([&] { EXPECT_EQ(screen.topCaption(), "Question 2"); })
